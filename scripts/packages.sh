@@ -1,0 +1,35 @@
+# Sourced by ./run, ./test and .ci/run: the Debian packages each of them needs.
+
+GAME_PACKAGES=(
+    clang-16 lld-16 cmake ninja-build ccache pkg-config
+    libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev
+    fonts-quicksand fonts-noto-core fonts-noto-color-emoji
+    libbullet-dev libsndfile1-dev libsoundtouch-dev libopus-dev flite1-dev
+    libcurl4-openssl-dev libboost1.81-dev libssl-dev ca-certificates
+    nlohmann-json3-dev libfmt-dev libicu-dev libcli11-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+TEST_PACKAGES=(pulseaudio pulseaudio-utils)
+CI_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 git)
+
+# Installs those of the given packages that are missing, saying which first.
+install_packages() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: configures on first use, then builds.
+build() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}

@@ -1,0 +1,116 @@
+#include "base/Text.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+namespace gabblo::Text {
+namespace {
+
+std::string MapCodePoints(std::string_view text, UChar32 (*map)(UChar32)) {
+    std::u32string codePoints = Decode(text);
+    for (char32_t& c : codePoints) c = map(static_cast<UChar32>(c));
+    return Encode(codePoints);
+}
+
+bool IsSpace(char32_t c) {
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+
+}  // namespace
+
+std::u32string Decode(std::string_view text) {
+    std::u32string codePoints;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t at = 0; at < length;) {
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, at, length, c);
+        codePoints.push_back(c);
+    }
+    return codePoints;
+}
+
+std::string Encode(std::u32string_view codePoints) {
+    std::string text;
+    for (const char32_t c : codePoints) {
+        char bytes[U8_MAX_LENGTH];
+        int length = 0;
+        U8_APPEND_UNSAFE(bytes, length, c);
+        text.append(bytes, length);
+    }
+    return text;
+}
+
+std::string Sanitize(std::string_view text) {
+    return Encode(Decode(text));
+}
+
+std::string Trim(std::string_view text) {
+    const std::u32string codePoints = Decode(text);
+    std::u32string_view kept = codePoints;
+    while (!kept.empty() && IsSpace(kept.front())) kept.remove_prefix(1);
+    while (!kept.empty() && IsSpace(kept.back())) kept.remove_suffix(1);
+    return Encode(kept);
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(Decode(text), IsSpace);
+}
+
+std::string ToLower(std::string_view text) {
+    return MapCodePoints(text, u_tolower);
+}
+
+std::string ToUpper(std::string_view text) {
+    return MapCodePoints(text, u_toupper);
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return ToUpper(a) == ToUpper(b);
+}
+
+std::vector<std::string_view> Characters(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
+    breaks->setText(source.getAlias(), status);
+
+    std::vector<std::string_view> characters;
+    for (int start = breaks->first(), end; (end = breaks->next()) != icu::BreakIterator::DONE; start = end) {
+        characters.push_back(text.substr(start, end - start));
+    }
+    return characters;
+}
+
+std::string Truncate(std::string_view text, std::size_t maxCharacters) {
+    const std::vector<std::string_view> characters = Characters(text);
+    if (characters.size() <= maxCharacters) return std::string(text);
+    return {text.data(), characters[maxCharacters].data()};
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string NormalizeModelName(std::string_view name) {
+    std::u32string kept;
+    for (const char32_t c : Decode(name)) {
+        // Other clients compare UTF-16 units, to which nothing beyond the basic plane is a letter.
+        if (U_IS_BMP(c) && u_isalnum(static_cast<UChar32>(c))) kept.push_back(u_tolower(static_cast<UChar32>(c)));
+    }
+    return Encode(kept);
+}
+
+}  // namespace gabblo::Text

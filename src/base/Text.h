@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Text is UTF-8 everywhere. Invalid bytes never fail: they read as U+FFFD.
+namespace gabblo::Text {
+
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view codePoints);
+
+/// The same text with every invalid sequence replaced.
+std::string Sanitize(std::string_view text);
+
+/// Without Unicode white space at either end.
+std::string Trim(std::string_view text);
+bool IsBlank(std::string_view text);
+
+/// Code point by code point, whatever the user's locale.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+/// Splits into characters as a reader counts them: a letter with its accents, or a joined emoji, is one.
+std::vector<std::string_view> Characters(std::string_view text);
+
+/// The first `maxCharacters` whole characters.
+std::string Truncate(std::string_view text, std::size_t maxCharacters);
+
+/// Keeps empty pieces; an empty text gives none.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// The form in which model names are compared: letters and digits only, in lower case.
+std::string NormalizeModelName(std::string_view name);
+
+}  // namespace gabblo::Text
