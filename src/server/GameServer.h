@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "server/RoomRules.h"
+
+namespace gabblo {
+
+/// Rooms, remote configuration and probes on one port, served from threads of its own while it lives.
+class GameServer {
+public:
+    struct Options {
+        std::string host = "127.0.0.1";
+        std::uint16_t port = 0;  ///< 0 picks a free one
+        /// Read again for every request, so edits take effect at once. Empty means the shipped file.
+        std::filesystem::path remoteConfigFile;
+        RoomRules rules;
+    };
+
+    /// It is listening on return. Raises `std::runtime_error`, in one line, when the address is unusable or a file it
+    /// needs is missing or wrong.
+    explicit GameServer(const Options& options);
+
+    /// Tells its clients, closes their connections and returns within a fraction of a second.
+    ~GameServer();
+
+    /// "http://HOST:PORT"
+    const std::string& Url() const;
+
+private:
+    struct Parts;
+    const std::unique_ptr<Parts> parts;
+};
+
+}  // namespace gabblo
