@@ -1,0 +1,78 @@
+#include "voice/PlaybackLoudness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace gabblo {
+namespace {
+
+constexpr std::size_t BlockSize = 512;
+constexpr float VoicedShareOfPeak = 0.1f;
+constexpr float SilentRms = 1e-4f;
+constexpr float InaudibleGain = 1.01f;
+
+// The mean level of the blocks within 20 dB of the loudest, so that pauses do not count.
+float ActiveRms(std::span<const float> samples) {
+    std::vector<float> levels(std::max<std::size_t>(1, samples.size() / BlockSize));
+    float peak = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i] = Rms(samples.subspan(i * BlockSize, std::min(BlockSize, samples.size())));
+        peak = std::max(peak, levels[i]);
+    }
+
+    double sum = 0;
+    int count = 0;
+    for (const float level : levels) {
+        if (level >= peak * VoicedShareOfPeak) {
+            sum += level;
+            ++count;
+        }
+    }
+    return count > 0 ? static_cast<float>(sum / count) : 0;
+}
+
+}  // namespace
+
+std::optional<PlaybackLoudness::Boost> PlaybackLoudness::Measure(std::span<const float> samples) const {
+    const float activeRms = ActiveRms(samples);
+    if (activeRms <= SilentRms) return std::nullopt;
+
+    const float gain =
+        volume * std::max(1.0f, std::min(DbToAmplitude(targetRmsDb) / activeRms, DbToAmplitude(maxGainDb)));
+    if (gain <= InaudibleGain) return std::nullopt;
+    return Boost{.gain = gain, .activeRms = activeRms};
+}
+
+AudioClipPtr PlaybackLoudness::BuildPlaybackClip(const AudioClipPtr& take) const {
+    const std::optional<Boost> boost = Measure(take->samples);
+    if (!boost) return take;
+
+    auto copy = std::make_shared<AudioClip>(*take);
+    copy->name += "_Playback";
+    for (float& value : copy->samples) value = SoftClip(value * boost->gain);
+    return copy;
+}
+
+float SoftClip(float value) {
+    constexpr float knee = 0.9f;
+    constexpr float room = 1 - knee;
+    const float excess = std::abs(value) - knee;
+    return excess > 0 ? std::copysign(knee + room * std::tanh(excess / room), value) : value;
+}
+
+float Rms(std::span<const float> samples) {
+    double sum = 0;
+    for (const double value : samples) sum += value * value;
+    return samples.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+float DbToAmplitude(float db) {
+    return std::pow(10.0f, db / 20);
+}
+
+float AmplitudeToDb(float amplitude) {
+    return 20 * std::log10(amplitude);
+}
+
+}  // namespace gabblo

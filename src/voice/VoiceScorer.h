@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "base/AudioClip.h"
+
+namespace gabblo {
+
+/// How well a take imitates a sample. Scores run from 0 to 100.
+struct VoiceScoreResult {
+    int total = 0;
+    int pitch = 0;                   ///< melody; a constant transposition is forgiven
+    int timing = 0;                  ///< half `pauseScore`, half `sustainScore`
+    int timbre = 0;                  ///< shape of the averaged spectrum
+    int power = 0;                   ///< loudness; louder than the sample is never worse
+    float pitchOffsetSemitones = 0;  ///< recording minus sample; 0 when too few frames had a pitch in both
+    int pauseScore = 0;              ///< whether sound and silence fall in the same places
+    int sustainScore = 0;            ///< whether the voiced stretches last as long
+    int sampleSegments = 0;
+    int recordingSegments = 0;
+    int activeFrames = 0;  ///< 20 ms frames of the recording that are loud enough to count
+    std::string note;      ///< why nothing was scored; empty otherwise
+
+    bool operator==(const VoiceScoreResult&) const = default;
+};
+
+/// A pure function of two clips: callable from any thread, and it never raises.
+namespace VoiceScorer {
+
+/// Each clip is analysed at its own rate, and the timbre bands only line up when the rates are equal: bring the
+/// recording to the sample's rate first (`Resample`).
+VoiceScoreResult Score(const AudioClip& sample, const AudioClip& recording);
+
+/// The same; a missing clip is logged and scores 0.
+VoiceScoreResult Score(const AudioClipPtr& sample, const AudioClipPtr& recording);
+
+}  // namespace VoiceScorer
+}  // namespace gabblo
