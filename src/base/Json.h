@@ -16,4 +16,7 @@ std::optional<Json> ParseJson(std::string_view text);
 /// Compact text. Invalid UTF-8 in a string is replaced instead of raising.
 std::string DumpJson(const Json& value);
 
+/// The text under `key`; empty when `object` is no object, or the member is missing or of another type.
+std::string TextMember(const Json& object, std::string_view key);
+
 }  // namespace gabblo
