@@ -1,0 +1,306 @@
+#include "ads/bridge/AndroidSdkBridge.h"
+
+#include "ads/bridge/JavaProxies.h"
+#include "ads/bridge/NativeSdkHandle.h"
+#include "base/Log.h"
+#include "sdk/Services.h"
+
+namespace gabblo {
+namespace {
+
+NativeSdkHandle handle;
+
+/// What a call's listener hears besides the seven callbacks that all have.
+struct Extras {
+    bool showing = false;
+    bool hasAds = false;
+};
+
+JavaRef Proxy(NativeAdsListener listener, Extras extras = {}) {
+    if (!extras.showing) listener.onAdShowing = nullptr;
+    if (!extras.hasAds) listener.onHasAds = nullptr;
+    return std::make_shared<NativeAdsListenerProxy>(std::move(listener));
+}
+
+JavaRef ShowingProxy(NativeAdsListener listener) {
+    return Proxy(std::move(listener), {.showing = true});
+}
+
+JavaRef Function(Action callback) {
+    return std::make_shared<VoidCallback>(std::move(callback));
+}
+
+JavaRef FindClass(std::string_view name) {
+    return Services::Get().java.FindClass(name);
+}
+
+JavaRef CallForObject(const JavaRef& object, std::string_view method, const JavaArguments& arguments = {}) {
+    return std::get<JavaRef>(object->Call(method, arguments));
+}
+
+JavaArguments Arguments(const NativeAdPlacement& at, const JavaRef& listener) {
+    const JavaRef layouts = FindClass("com.zelq.games.sdk.adsmanager.NativeAdsManager$NativeLayout");
+    const JavaRef layout = CallForObject(layouts, "valueOf", {at.layoutName});
+    return {layout, at.position, at.x, at.y, at.width, at.height, at.placementId, at.fakeCloseClick, listener};
+}
+
+JavaArguments Arguments(const NativeBannerPlacement& at, const JavaRef& listener) {
+    return {at.position,     at.x,    at.y, at.width, at.height, at.placementId, at.fakeCloseClick, at.isReload,
+            at.timeToReload, listener};
+}
+
+JavaArguments Arguments(const NativeCollapsePlacement& at, const JavaRef& listener) {
+    return {at.position,
+            at.x,
+            at.y,
+            at.width,
+            at.height,
+            listener,
+            at.delayShowCloseMs,
+            at.placementId,
+            at.fakeCloseClick,
+            at.isReload,
+            at.timeToReload};
+}
+
+JavaArguments Arguments(const NativeIconPlacement& at, JavaValue reload, std::int64_t defaultReloadMs,
+                        const JavaRef& listener) {
+    at.CheckSize();
+    return {at.sizeDp,
+            at.position,
+            at.x,
+            at.y,
+            at.placementId,
+            at.tryShowVideo,
+            at.preferVideo,
+            at.scaleWithScreen,
+            std::move(reload),
+            at.timeToReload.value_or(defaultReloadMs),
+            at.ensureVideoSize,
+            listener};
+}
+
+}  // namespace
+
+AndroidSdkBridge& AndroidSdkBridge::Instance() {
+    static AndroidSdkBridge instance;
+    return instance;
+}
+
+void AndroidSdkBridge::Init(const NativeSdkSettings& settings) {
+    const JavaRef sdk = CallForObject(FindClass("com.zelq.games.sdk.adsmanager.MySdk"), "getInstance");
+    handle.Set(sdk);
+    const JavaRef application = CallForObject(Services::Get().java.CurrentActivity(), "getApplication");
+    sdk->Call("init", {application, settings.allAdsIds, settings.adsConfig, settings.configUiNative,
+                       settings.countDownShowCloseNativeFull, settings.canClickFullViewNative, settings.isDebug});
+    Log::Info("[AndroidSdkBridge] MySdk initialized.");
+}
+
+void AndroidSdkBridge::SetPurchased(bool isPurchased) {
+    handle.Call("setPurchased", {isPurchased});
+}
+
+bool AndroidSdkBridge::IsPurchased() {
+    return handle.Call("isPurchased") == JavaValue(true);
+}
+
+void AndroidSdkBridge::InitAppOpen(const std::string& appOpenAdId) {
+    handle.Call("initAppOpen", {appOpenAdId});
+}
+
+void AndroidSdkBridge::OnAppForeground() {
+    if (const JavaRef sdk = handle.Ready()) sdk->Call("onAppForeground", {Services::Get().java.CurrentActivity()});
+}
+
+void AndroidSdkBridge::LoadAppOpenAd() {
+    handle.Call("loadAppOpenAd");
+}
+
+bool AndroidSdkBridge::IsAppOpenAdShowing() {
+    return handle.Call("isAppOpenAdShowing") == JavaValue(true);
+}
+
+void AndroidSdkBridge::LoadNative(const std::string& adUnitId, Listener listener) {
+    handle.Call("loadNative", {adUnitId, Proxy(std::move(listener))});
+}
+
+void AndroidSdkBridge::PreloadNativeFull(const std::string& nativeAdUnitId, Listener listener) {
+    handle.Call("preloadNativeFull", {nativeAdUnitId, Proxy(std::move(listener))});
+}
+
+void AndroidSdkBridge::LoadNative(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
+    handle.Call("loadNative", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+}
+
+void AndroidSdkBridge::LoadNativeBanner(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
+    handle.Call("loadNativeBanner", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+}
+
+void AndroidSdkBridge::LoadNativeCollapseStyle1(const Ids& adUnitIds, Listener listener,
+                                                const std::string& placementId) {
+    handle.Call("loadNativeCollapseStyle1", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+}
+
+void AndroidSdkBridge::LoadNativeCollapseStyle2(const Ids& firstAdUnitIds, const Ids& secondAdUnitIds,
+                                                Listener listener, const std::string& placementId) {
+    handle.Call("loadNativeCollapseStyle2",
+                {firstAdUnitIds, secondAdUnitIds, placementId, ShowingProxy(std::move(listener))});
+}
+
+void AndroidSdkBridge::LoadNativeFull(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
+    handle.Call("preloadNativeFull", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+}
+
+void AndroidSdkBridge::StartCountClose() {
+    handle.Call("startCountClose");
+}
+
+void AndroidSdkBridge::ShowBanner(BannerPlacement placement) {
+    handle.Post([placement](const JavaRef& sdk, const JavaRef& activity) {
+        const JavaRef content = CallForObject(activity, "findViewById", {FindClass("android.R$id")->Field("content")});
+        sdk->Call("showBanner", {activity, content, placement.isCollapsible, placement.isTop, placement.isLandscape});
+    });
+}
+
+void AndroidSdkBridge::LoadInterstitialAd() {
+    handle.Post("loadInterstitialAd");
+}
+
+void AndroidSdkBridge::LoadAndShowInterstitial(Action onAdsClose) {
+    handle.PostWithActivity("loadAndShowInterstitial", {Function(std::move(onAdsClose))});
+}
+
+void AndroidSdkBridge::LoadRewardAd() {
+    handle.Post("loadRewardAd");
+}
+
+void AndroidSdkBridge::LoadAndShowRewardAd(RewardAdCallbacks callbacks) {
+    handle.PostWithActivity("loadAndShowRewardAd",
+                            {Function(std::move(callbacks.onUnlock)), Function(std::move(callbacks.onRetry)),
+                             Function(std::move(callbacks.onLoadFail))});
+}
+
+void AndroidSdkBridge::LoadRewardInterstitialAd() {
+    handle.Post("loadRewardInterstitialAd");
+}
+
+void AndroidSdkBridge::LoadAndShowRewardInterstitialAd(Action onRewardEarned, Action onDismissed) {
+    handle.PostWithActivity("loadAndShowRewardInterstitialAd",
+                            {Function(std::move(onRewardEarned)), Function(std::move(onDismissed))});
+}
+
+void AndroidSdkBridge::ShowNativeAd(const std::string& adUnitId, const NativeAdPlacement& at, Listener listener) {
+    handle.Post([adUnitId, at, proxy = Proxy(std::move(listener))](const JavaRef& sdk, const JavaRef& activity) {
+        sdk->Call("showNativeAd", Concat({activity, adUnitId}, Arguments(at, proxy)));
+    });
+}
+
+void AndroidSdkBridge::ShowLoadedNativeAd(const NativeAdPlacement& at, Listener listener) {
+    handle.Post([at, proxy = ShowingProxy(std::move(listener))](const JavaRef& sdk, const JavaRef& activity) {
+        sdk->Call("showLoadedNativeAd", Concat({activity}, Arguments(at, proxy)));
+    });
+}
+
+void AndroidSdkBridge::HideNativeAd() {
+    handle.Post("hideNativeAd");
+}
+
+void AndroidSdkBridge::HideNativeWithPlacementId(const std::string& placementId) {
+    handle.Post("hideNativeWithPlacementId", {placementId});
+}
+
+void AndroidSdkBridge::HideAllAds() {
+    handle.Post("hideAllAds");
+}
+
+bool AndroidSdkBridge::ConfigureNativeBanner(const NativeBannerLook& look) {
+    return handle.Post("configureNativeBanner",
+                       {look.placementId, static_cast<int>(look.size), look.tryShowVideo,
+                        static_cast<int>(look.mediaGravity), look.visualHeightDp, look.scaleWithScreen});
+}
+
+void AndroidSdkBridge::ShowNativeBanner(const std::string& adUnitId, const NativeBannerPlacement& at,
+                                        Listener listener) {
+    handle.PostWithActivity("showNativeBanner", Concat({adUnitId}, Arguments(at, Proxy(std::move(listener)))));
+}
+
+void AndroidSdkBridge::ShowLoadedNativeBanner(const NativeBannerPlacement& at, Listener listener) {
+    handle.PostWithActivity("showLoadedNativeBanner", Arguments(at, ShowingProxy(std::move(listener))));
+}
+
+void AndroidSdkBridge::ShowNativeCollapseStyle1(const std::string& adUnitId, const NativeCollapsePlacement& at,
+                                                Listener listener) {
+    handle.PostWithActivity("showNativeCollapseStyle1", Concat({adUnitId}, Arguments(at, Proxy(std::move(listener)))));
+}
+
+void AndroidSdkBridge::ShowNativeCollapseStyle2(const std::string& firstAdUnitId, const std::string& secondAdUnitId,
+                                                const NativeCollapsePlacement& at, Listener listener) {
+    handle.PostWithActivity("showNativeCollapseStyle2",
+                            Concat({firstAdUnitId, secondAdUnitId}, Arguments(at, Proxy(std::move(listener)))));
+}
+
+void AndroidSdkBridge::ShowLoadedNativeCollapseStyle1(const NativeCollapsePlacement& at, Listener listener) {
+    handle.PostWithActivity("showLoadedNativeCollapseStyle1", Arguments(at, ShowingProxy(std::move(listener))));
+}
+
+void AndroidSdkBridge::ShowLoadedNativeCollapseStyle2(const NativeCollapsePlacement& at, Listener listener) {
+    handle.PostWithActivity("showLoadedNativeCollapseStyle2", Arguments(at, ShowingProxy(std::move(listener))));
+}
+
+void AndroidSdkBridge::LoadNativeIcon(const Ids& adUnitIds, const NativeIconLoad& load, Listener listener) {
+    listener.onAdClicked = listener.onAdImpression = listener.onAdOpened = nullptr;
+    handle.Post("loadNativeIcon",
+                {adUnitIds, load.placementId, load.isReload, load.timeToReload, Proxy(std::move(listener))});
+}
+
+void AndroidSdkBridge::ShowNativeIcon(const std::string& adUnitId, const NativeIconPlacement& at, Listener listener) {
+    const JavaRef proxy = ShowingProxy(std::move(listener));
+    handle.PostWithActivity("showNativeIcon",
+                            Concat({adUnitId}, Arguments(at, at.isReload.value_or(false), DefaultIconReloadMs, proxy)));
+}
+
+void AndroidSdkBridge::ShowLoadedNativeIcon(const NativeIconPlacement& at, Listener listener) {
+    const int refreshMode = at.isReload ? static_cast<int>(*at.isReload) : -1;
+    handle.PostWithActivity("showLoadedNativeIcon", Arguments(at, refreshMode, 0, ShowingProxy(std::move(listener))));
+}
+
+void AndroidSdkBridge::HideNativeIcon(const std::string& placementId) {
+    handle.Post("hideNativeIcon", {placementId});
+}
+
+void AndroidSdkBridge::ShowNativeFull(const std::string& nativeAdUnitId, Listener listener) {
+    handle.PostWithActivity("showNativeFull", {nativeAdUnitId, Proxy(std::move(listener), {.hasAds = true})});
+}
+
+void AndroidSdkBridge::ShowNativeFullWidthStyle(const NativeFullUnits& units, int style, Listener listener) {
+    const JavaRef proxy = Proxy(std::move(listener), {.hasAds = true});
+    handle.PostWithActivity("showNativeFullWidthStyle",
+                            {units.nativeAdUnitId, units.secondNativeAdUnitId, proxy, style});
+}
+
+void AndroidSdkBridge::ShowLoadedNativeFull(Listener listener, const std::string& placementId) {
+    const JavaRef proxy = Proxy(std::move(listener), {.showing = true, .hasAds = true});
+    handle.PostWithActivity("showLoadedNativeFull", {placementId, proxy});
+}
+
+void AndroidSdkBridge::ShowLoadedNativeFullWidthStyle(const NativeFullPlacement& at, Listener listener) {
+    const JavaRef proxy = Proxy(listener, {.showing = true, .hasAds = true});
+    if (handle.PostWithActivity("showLoadedNativeFullWidthStyle", {at.placementId, proxy, at.style})) return;
+    Invoke(listener.onHasAds, false);
+    Invoke(listener.onAdClosed);
+}
+
+void AndroidSdkBridge::ShowLoadedNativeFullWidthStyle(const NativeFullUnits&, const NativeFullPlacement& at,
+                                                      Listener listener) {
+    listener.onAdShowing = nullptr;
+    ShowLoadedNativeFullWidthStyle(at, std::move(listener));
+}
+
+void AndroidSdkBridge::StartCountCloseOnUiThread() {
+    handle.Post([](const JavaRef& sdk, const JavaRef& activity) {
+        const JavaRef decorView = CallForObject(CallForObject(activity, "getWindow"), "getDecorView");
+        decorView->Call("post", {MakeJavaRunnable([sdk] { sdk->Call("startCountClose", {}); })});
+    });
+}
+
+}  // namespace gabblo
