@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "base/Event.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Pointer.h"
+
+namespace gabblo {
+
+/// One line of editable text. It needs a graphic that stops the pointer, on its object or below.
+class InputField : public Component, public PointerHandler, public KeyboardHandler {
+public:
+    Handle<Label> label;
+    Handle<Object> placeholder;      ///< shown while the text is empty; optional
+    std::size_t characterLimit = 0;  ///< in whole characters; 0 is no limit
+    bool readOnly = false;
+
+    Event<const std::string&> ValueChanged;
+
+    /// Enter was pressed or the focus went elsewhere.
+    Event<const std::string&> EditEnded;
+
+    const std::string& Text() const { return text; }
+
+    /// Cut to the limit. Raises `ValueChanged` when that changes the text.
+    void SetText(std::string_view value);
+
+    void Focus();
+    bool IsFocused() const;
+
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnText(const std::string& typed) override;
+    void OnKey(Key key) override;
+    void OnFocusLost() override;
+
+private:
+    std::string text;
+};
+
+}  // namespace gabblo
