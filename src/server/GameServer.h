@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "server/RoomRules.h"
+#include "server/rooms/RoomRules.h"
 
 namespace gabblo {
 

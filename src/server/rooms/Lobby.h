@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocol/RoomConfig.h"
+#include "protocol/RoomError.h"
+#include "server/rooms/Seat.h"
+
+namespace gabblo {
+
+/// A custom room before its match. Every change is pushed to its players as a `RoomState`.
+/// Operations that name a connection expect one that is seated here.
+class Lobby {
+public:
+    enum class State { Waiting, Filling, Starting, Closed };
+
+    Lobby(const RoomContext& context, std::string code, RoomConfig config, ConnectionId creator, Profile profile);
+
+    RoomError Join(ConnectionId connection, Profile profile);
+    void Leave(ConnectionId connection);
+    RoomError SetReady(ConnectionId connection, const Json& data);
+    RoomError SetConfig(ConnectionId connection, const Json& data);
+    RoomError Start(ConnectionId connection);
+
+    /// Seats bots and times out.
+    void Tick();
+
+    /// At `Starting` the owner makes a match of it, and at `Closed` forgets it.
+    State GetState() const { return state; }
+    const RoomConfig& Config() const { return config; }
+    /// In ascending order.
+    const std::vector<Seat>& Seats() const { return seats; }
+    Seat& SeatOf(ConnectionId connection);
+
+private:
+    RoomError CheckHost(ConnectionId connection) const;
+    bool IsFull() const { return std::ssize(seats) >= config.maxSlots; }
+    int FirstFreeSeat() const;
+    void Announce();
+    void TimeOut();
+
+    const RoomContext& context;
+    const std::string code;
+    RoomConfig config;
+    std::vector<Seat> seats;
+    ConnectionId hostConnection;
+    State state = State::Waiting;
+    double changedAt = 0;
+};
+
+}  // namespace gabblo

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "protocol/RoomCommand.h"
+#include "protocol/RoomError.h"
+#include "server/rooms/Seat.h"
+
+namespace gabblo {
+
+/// The rounds of one room, from `MatchStart` until it is forgotten. Operations that name a connection expect one
+/// that is seated here.
+///
+/// A player hears of a round only after asking for it with `RoundLoaded`, and then hears all of it, however late.
+/// That way no push is lost on a client whose scene is not up yet.
+class Match : public std::enable_shared_from_this<Match> {
+public:
+    struct Setup {
+        std::string code;
+        std::vector<Seat> seats;
+        int rounds = 3;
+        bool isQuickMatch = false;
+    };
+
+    /// Announces the match to its players.
+    Match(const RoomContext& context, Setup setup);
+
+    RoomError RoundLoaded(ConnectionId connection, int round);
+
+    /// `onDone` is called once, when the take has been refused or scored.
+    void Submit(ConnectionId connection, int round, std::vector<std::uint8_t> clip,
+                std::function<void(RoomError)> onDone);
+
+    /// The seat waits for its player to resume.
+    void Disconnect(ConnectionId connection);
+    /// The seat is given up for good.
+    void Leave(ConnectionId connection);
+
+    bool MayResume(int seat, std::string_view token);
+    std::optional<ConnectionId> ConnectionAt(int seat) { return At(seat)->connection; }
+
+    /// Seats a connection that `MayResume` in a seat that has none, and returns the snapshot for its acknowledgement.
+    Json Resume(ConnectionId connection, int seat);
+
+    /// Applies the deadlines.
+    void Tick();
+
+    bool IsFinished() const { return phase == Phase::Finished; }
+    bool CanBeForgotten() const;
+    /// Connections that would wait for ever on a forgotten match.
+    std::vector<ConnectionId> Stragglers() const;
+
+private:
+    enum class Phase { Loading, Recording, LastTurns, Finished };
+
+    /// Where a seat stands in the round in play. Nobody waits for one that is `Absent`, and a bot plays it.
+    enum class Step { Absent, Loading, Recording, Scoring, Done };
+
+    struct Attempt {
+        Step step = Step::Absent;
+        bool wasGivenMoreTime = false;
+        std::string clip;  ///< Base64; empty without a take
+        TakeScore score;
+    };
+
+    struct Player : Seat {
+        std::string resumeToken;
+        int heardRound = 0;  ///< the latest round whose pushes it gets
+        int total = 0;
+        Attempt attempt;
+    };
+
+    struct Round {
+        const RoomContent::Sound* sound;
+        Json prepare, reveal, result;  ///< envelopes; null until announced
+    };
+
+    void PickSounds(int count);
+    void BeginRound(double secondsToLoad);
+    void BeginRecording();
+    void GiveMoreTime(Player& player);
+    void FinishRound();
+    double Reveal();
+    void Finish();
+
+    Player& PlayerOf(ConnectionId connection);
+    Player* At(int seat);
+    Round& Current() { return rounds[roundNumber - 1]; }
+    bool IsPlayingRound() const { return phase == Phase::Loading || phase == Phase::Recording; }
+    bool Anyone(Step step) const;
+    double RecordingDeadline();
+    Json Snapshot(const Player& player) const;
+    Json Totals() const;
+
+    void Send(const Player& player, const Json& envelope);
+    void SendToListeners(const Json& envelope);
+    void AnnouncePresence(RoomCommand command, const Player& player);
+
+    const RoomContext& context;
+    const std::string code;
+    const bool isQuickMatch;
+    std::string topicId;
+    std::vector<Player> players;
+    std::vector<Round> rounds;
+    int roundNumber = 0;
+    Phase phase = Phase::Loading;
+    double deadline = 0;  ///< of the phase
+    double lastDisconnectAt = 0;
+    Json matchResult;  ///< envelope; null until announced
+};
+
+}  // namespace gabblo

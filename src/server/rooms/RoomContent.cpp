@@ -1,0 +1,33 @@
+#include "server/rooms/RoomContent.h"
+
+#include "base/JsonRecord.h"
+#include "base/SoundFile.h"
+#include "voice/SampleCatalog.h"
+
+namespace gabblo {
+
+RoomContent RoomContent::Load(const std::filesystem::path& assetDirectory) {
+    const SampleCatalog catalog = SampleCatalog::Load(assetDirectory);
+    if (catalog.Topics().empty()) throw DataError("topics.json: there is no topic");
+
+    RoomContent content;
+    for (const SampleInfo& sample : catalog.Samples()) {
+        content.sounds.push_back(
+            {sample.id, SoundFile::Read(assetDirectory / sample.clip), static_cast<int>(sample.botClips.size())});
+    }
+    for (const TopicInfo& topic : catalog.Topics()) {
+        content.topics.push_back({topic.id});
+        for (const std::string& id : topic.sampleIds) {
+            content.topics.back().sounds.push_back(static_cast<int>(catalog.FindSample(id) - catalog.Samples().data()));
+        }
+    }
+
+    const JsonRecord names = JsonRecord::Load(assetDirectory / "tables/bot-names.json");
+    content.botNames = names.AsList<std::string>();
+    if (content.botNames.empty()) names.Fail("there is no name");
+
+    content.botCharacters = {"Char_1", "Zuvev_Girl"};
+    return content;
+}
+
+}  // namespace gabblo

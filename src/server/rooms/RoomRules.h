@@ -1,0 +1,29 @@
+#pragma once
+
+namespace gabblo {
+
+/// A server's limits and deadlines. Times are in seconds.
+struct RoomRules {
+    int maxRooms = 1000;
+    double requestsPerSecond = 5;  ///< for each connection, once its burst is spent
+    double requestBurst = 40;
+
+    double idleRoom = 600;  ///< until an untouched lobby closes, or a finished match is forgotten
+    double quickMatchWait = 8;
+    double fillStep = 0.8;      ///< between bots taking their seats
+    double resumeWindow = 120;  ///< how long a match outlives its last connection
+
+    // The client never gives up waiting, so these end every round. Each is what a normal client needs; `slack` is
+    // added once to every deadline.
+    double slack = 8;
+    double sceneLoad = 10;
+    double versusIntro = 16;     ///< a quick match's popup and banner
+    double recordingLeadIn = 8;  ///< get-ready text, pauses and countdown, besides hearing and imitating the sample
+    double turn = 7;             ///< one seat's walks and score, besides its voice
+
+    /// The least that a turn takes. The match result is held back this long for each seat, because a client that
+    /// has it no longer resumes.
+    double shortestTurn = 3.5;
+};
+
+}  // namespace gabblo

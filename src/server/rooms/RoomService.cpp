@@ -1,0 +1,266 @@
+#include "server/rooms/RoomService.h"
+
+#include <algorithm>
+
+#include "base/Json.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "protocol/OnlinePayload.h"
+#include "server/rooms/Match.h"
+
+namespace gabblo {
+
+using namespace OnlinePayload;
+using enum RoomError;
+
+namespace {
+
+Json BuildAck(RoomError error, Json data = nullptr) {
+    Json ack{{"err", static_cast<int>(error)}};
+    if (!data.is_null()) ack["data"] = std::move(data);
+    return ack;
+}
+
+}  // namespace
+
+RoomService::RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules)
+    : context{host, content, rules} {}
+
+void RoomService::Request(ConnectionId connection, const Json& arguments, const Reply& reply) {
+    const Client newcomer{RateLimiter(context.rules.requestsPerSecond, context.rules.requestBurst)};
+    Client& client = clients.try_emplace(connection, newcomer).first->second;
+    if (!client.requests.Allow(context.host.Now())) return reply(BuildAck(RateLimited));
+    if (!arguments.is_array() || arguments.empty()) return reply(BuildAck(BadRequest));
+
+    const auto command = static_cast<RoomCommand>(GetInt(arguments[0], "cmd", 0));
+    const Json& data = GetDict(arguments[0], "data");
+    if (command == RoomCommand::SubmitClip) return SubmitClip(connection, data, arguments, reply);
+
+    Json answer;
+    const RoomError error = Handle(connection, command, data, answer);
+    reply(BuildAck(error, std::move(answer)));
+}
+
+void RoomService::Disconnect(ConnectionId connection) {
+    if (!clients.contains(connection)) return;
+    CancelFind(connection);
+    if (Match* match = MatchOf(connection)) {
+        match->Disconnect(connection);
+    } else {
+        LeaveRoom(connection);
+    }
+    clients.erase(connection);
+}
+
+void RoomService::Tick() {
+    while (!searchers.empty() && context.host.Now() >= searchers.front().since + context.rules.quickMatchWait) {
+        StartQuickMatch(searchers.front(), std::nullopt);
+        searchers.erase(searchers.begin());
+    }
+    for (auto next = lobbies.begin(); next != lobbies.end();) {
+        auto& [code, lobby] = *next++;
+        lobby.Tick();
+        Settle(code);
+    }
+    for (auto next = matches.begin(); next != matches.end();) {
+        auto& [code, match] = *next++;
+        match->Tick();
+        Settle(code);
+    }
+}
+
+RoomError RoomService::Handle(ConnectionId connection, RoomCommand command, const Json& data, Json& answer) {
+    switch (command) {
+        case RoomCommand::CreateRoom: return CreateRoom(connection, data, answer);
+        case RoomCommand::JoinRoom: return JoinRoom(connection, data, answer);
+        case RoomCommand::FindMatch: return FindMatch(connection, data);
+        case RoomCommand::Resume: return Resume(connection, data, answer);
+        case RoomCommand::CancelFind: CancelFind(connection); return Ok;
+        case RoomCommand::LeaveRoom:
+        case RoomCommand::SetConfig:
+        case RoomCommand::SetReady:
+        case RoomCommand::StartMatch:
+        case RoomCommand::RoundLoaded: return HandleInRoom(connection, command, data);
+        default: return BadRequest;
+    }
+}
+
+RoomError RoomService::HandleInRoom(ConnectionId connection, RoomCommand command, const Json& data) {
+    const std::string code = clients.at(connection).roomCode;
+    if (code.empty()) return NotInRoom;
+    if (command == RoomCommand::LeaveRoom) {
+        LeaveRoom(connection);
+        return Ok;
+    }
+    if (Match* match = MatchOf(connection)) {
+        if (command != RoomCommand::RoundLoaded) return RoomPlaying;
+        return match->RoundLoaded(connection, GetInt(data, "round", 0));
+    }
+
+    Lobby& lobby = lobbies.at(code);
+    RoomError result = BadRequest;
+    if (command == RoomCommand::SetConfig) result = lobby.SetConfig(connection, data);
+    if (command == RoomCommand::SetReady) result = lobby.SetReady(connection, data);
+    if (command == RoomCommand::StartMatch) result = lobby.Start(connection);
+    Settle(code);
+    return result;
+}
+
+RoomError RoomService::CreateRoom(ConnectionId connection, const Json& data, Json& answer) {
+    const std::optional<Profile> profile = Profile::Read(data);
+    const RoomConfig config = RoomConfig::Read(GetDict(data, "config"));
+    if (!profile) return BadRequest;
+    if (!config.IsValid()) return InvalidConfig;
+    if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
+    if (!HasSpace()) return ServerBusy;
+
+    const std::string code = NewCode();
+    lobbies.try_emplace(code, context, code, config, connection, *profile);
+    clients.at(connection).roomCode = code;
+    answer = {{"code", code}, {"seat", 0}};
+    return Ok;
+}
+
+RoomError RoomService::JoinRoom(ConnectionId connection, const Json& data, Json& answer) {
+    const std::optional<Profile> profile = Profile::Read(data);
+    if (!profile) return BadRequest;
+    if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
+
+    const std::string code = Text::ToUpper(GetString(data, "code"));
+    if (!lobbies.contains(code)) return matches.contains(code) ? RoomPlaying : NotFound;
+    Lobby& lobby = lobbies.at(code);
+    if (const RoomError refusal = lobby.Join(connection, *profile); refusal != Ok) return refusal;
+
+    clients.at(connection).roomCode = code;
+    answer = {{"code", code}, {"seat", lobby.SeatOf(connection).number}};
+    return Ok;
+}
+
+RoomError RoomService::FindMatch(ConnectionId connection, const Json& data) {
+    const std::optional<Profile> profile = Profile::Read(data);
+    if (!profile) return BadRequest;
+    if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
+
+    const Searcher searcher{connection, *profile, context.host.Now()};
+    const auto rival = std::find_if(searchers.begin(), searchers.end(),
+                                    [&](const Searcher& other) { return other.profile.release == profile->release; });
+    if (rival != searchers.end()) {
+        StartQuickMatch(*rival, searcher);
+        searchers.erase(rival);
+        return Ok;
+    }
+    if (!HasSpace()) return ServerBusy;
+    searchers.push_back(searcher);
+    return Ok;
+}
+
+RoomError RoomService::Resume(ConnectionId connection, const Json& data, Json& answer) {
+    const std::string code = GetString(data, "code");
+    const int seat = GetInt(data, "seat", -1);
+    if (!matches.contains(code)) return NotFound;
+    Match& match = *matches.at(code);
+    if (!match.MayResume(seat, GetString(data, "token"))) return SessionExpired;
+
+    // The old connection may be dead without anyone having noticed yet.
+    const std::optional<ConnectionId> previous = match.ConnectionAt(seat);
+    if (previous != connection) {
+        if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
+    }
+    if (previous) match.Disconnect(*previous);
+    if (previous && previous != connection) {
+        clients.erase(*previous);
+        context.host.Drop(*previous);
+    }
+
+    clients.at(connection).roomCode = code;
+    answer = match.Resume(connection, seat);
+    return Ok;
+}
+
+void RoomService::SubmitClip(ConnectionId connection, const Json& data, const Json& arguments, const Reply& reply) {
+    Match* match = MatchOf(connection);
+    if (!match) return reply(BuildAck(LobbyOf(connection) ? BadRequest : NotInRoom));
+    if (arguments.size() < 2 || !arguments[1].is_binary()) return reply(BuildAck(BadRequest));
+    match->Submit(connection, GetInt(data, "round", 0), arguments[1].get_binary(),
+                  [reply](RoomError result) { reply(BuildAck(result)); });
+}
+
+// A finished match is no obstacle: it is left here.
+RoomError RoomService::CheckFreeToEnter(ConnectionId connection) {
+    const auto isCaller = [&](const Searcher& searcher) { return searcher.connection == connection; };
+    if (std::any_of(searchers.begin(), searchers.end(), isCaller)) return AlreadyInQueue;
+    if (LobbyOf(connection)) return BadRequest;
+    if (const Match* match = MatchOf(connection); match && !match->IsFinished()) return RoomPlaying;
+    LeaveRoom(connection);
+    return Ok;
+}
+
+void RoomService::LeaveRoom(ConnectionId connection) {
+    if (Lobby* lobby = LobbyOf(connection)) lobby->Leave(connection);
+    if (Match* match = MatchOf(connection)) match->Leave(connection);
+    const std::string code = std::exchange(clients.at(connection).roomCode, {});
+    if (lobbies.contains(code)) Settle(code);
+}
+
+void RoomService::CancelFind(ConnectionId connection) {
+    std::erase_if(searchers, [&](const Searcher& searcher) { return searcher.connection == connection; });
+}
+
+void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second) {
+    Match::Setup setup{.code = NewCode(), .seats = {{0, first.profile, first.connection}}, .isQuickMatch = true};
+    setup.seats.push_back(second ? Seat{1, second->profile, second->connection}
+                                 : Seat::ForBot(1, setup.seats, context.content));
+    for (const Seat& seat : setup.seats) {
+        if (seat.connection) clients.at(*seat.connection).roomCode = setup.code;
+    }
+    matches.emplace(setup.code, std::make_shared<Match>(context, setup));
+}
+
+// Turns a lobby that is starting into a match, and forgets a room that is over. The code is a copy: its room may go.
+void RoomService::Settle(std::string code) {
+    if (const auto found = lobbies.find(code); found != lobbies.end()) {
+        const Lobby& lobby = found->second;
+        if (lobby.GetState() == Lobby::State::Starting) {
+            matches[code] = std::make_shared<Match>(context, Match::Setup{code, lobby.Seats(), lobby.Config().rounds});
+            lobbies.erase(found);
+        } else if (lobby.GetState() == Lobby::State::Closed) {
+            lobbies.erase(found);
+            Evict(code);
+        }
+    } else if (const Match& match = *matches.at(code); match.CanBeForgotten()) {
+        for (const ConnectionId straggler : match.Stragglers()) {
+            clients.erase(straggler);
+            context.host.Drop(straggler);
+        }
+        matches.erase(code);
+        Evict(code);
+    }
+}
+
+void RoomService::Evict(const std::string& code) {
+    for (auto& [connection, client] : clients) {
+        if (client.roomCode == code) client.roomCode.clear();
+    }
+}
+
+Lobby* RoomService::LobbyOf(ConnectionId connection) {
+    const auto found = lobbies.find(clients.at(connection).roomCode);
+    return found == lobbies.end() ? nullptr : &found->second;
+}
+
+Match* RoomService::MatchOf(ConnectionId connection) {
+    const auto found = matches.find(clients.at(connection).roomCode);
+    return found == matches.end() ? nullptr : found->second.get();
+}
+
+std::string RoomService::NewCode() const {
+    // Without I, L, O, 0 and 1, which are misread.
+    constexpr std::string_view alphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
+    std::string code(roomCodeLength, ' ');
+    do {
+        for (char& c : code) c = Random::Pick(alphabet);
+    } while (lobbies.contains(code) || matches.contains(code));
+    return code;
+}
+
+}  // namespace gabblo

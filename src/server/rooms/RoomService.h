@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/RoomCommand.h"
+#include "protocol/RoomError.h"
+#include "server/RateLimiter.h"
+#include "server/rooms/Lobby.h"
+
+namespace gabblo {
+
+class Match;
+
+/// All the rooms of a server, as a state machine that knows no sockets. It trusts nothing it is sent.
+/// One thread at a time.
+class RoomService {
+public:
+    /// Gets the acknowledgement map.
+    using Reply = std::function<void(const Json&)>;
+
+    /// `host` and `content` must outlive it.
+    RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules);
+    RoomService(const RoomService&) = delete;
+
+    /// Handles the arguments of a request event: the envelope and, for a take, its bytes as a JSON binary value.
+    /// `reply` is called once: after the pushes that the request causes or, for a take, when it has been scored.
+    void Request(ConnectionId connection, const Json& arguments, const Reply& reply);
+
+    /// The connection has ended.
+    void Disconnect(ConnectionId connection);
+
+    /// Applies every deadline that has passed. Call it several times a second.
+    void Tick();
+
+    int RoomCount() const { return static_cast<int>(lobbies.size() + matches.size()); }
+
+private:
+    struct Client {
+        RateLimiter requests;
+        std::string roomCode;  ///< empty outside a room
+    };
+
+    struct Searcher {
+        ConnectionId connection;
+        Profile profile;
+        double since;
+    };
+
+    /// Fills `answer` with the acknowledgement's data, if it has any.
+    RoomError Handle(ConnectionId connection, RoomCommand command, const Json& data, Json& answer);
+    RoomError HandleInRoom(ConnectionId connection, RoomCommand command, const Json& data);
+    RoomError CreateRoom(ConnectionId connection, const Json& data, Json& answer);
+    RoomError JoinRoom(ConnectionId connection, const Json& data, Json& answer);
+    RoomError FindMatch(ConnectionId connection, const Json& data);
+    RoomError Resume(ConnectionId connection, const Json& data, Json& answer);
+    void SubmitClip(ConnectionId connection, const Json& data, const Json& arguments, const Reply& reply);
+
+    RoomError CheckFreeToEnter(ConnectionId connection);
+    void LeaveRoom(ConnectionId connection);
+    void CancelFind(ConnectionId connection);
+    void StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second);
+    void Settle(std::string code);
+    void Evict(const std::string& code);
+
+    Lobby* LobbyOf(ConnectionId connection);
+    Match* MatchOf(ConnectionId connection);
+    bool HasSpace() const { return RoomCount() + std::ssize(searchers) < context.rules.maxRooms; }
+    std::string NewCode() const;
+
+    const RoomContext context;
+    std::map<ConnectionId, Client> clients;
+    std::map<std::string, Lobby> lobbies;
+    std::map<std::string, std::shared_ptr<Match>> matches;
+    std::vector<Searcher> searchers;  ///< the longest waiting first
+};
+
+}  // namespace gabblo
