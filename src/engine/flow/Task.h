@@ -61,13 +61,16 @@ struct [[nodiscard]] Wait {
     std::function<bool()> isOver;
     TaskPhase phase = TaskPhase::AfterUpdate;
     bool mayEndAtOnce = true;
+    std::exception_ptr error;  ///< raised by `isOver`
 
     bool await_ready() const { return false; }
     template <class Promise>
     bool await_suspend(std::coroutine_handle<Promise> caller) {
         return caller.promise().SuspendFor(*this);
     }
-    void await_resume() const {}
+    void await_resume() const {
+        if (error) std::rethrow_exception(error);
+    }
 };
 
 /// Does not wait at all when the condition already holds.

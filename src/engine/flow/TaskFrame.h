@@ -25,7 +25,7 @@ public:
     void unhandled_exception();
 
     /// Both answer false when there is nothing to wait for.
-    bool SuspendFor(const Wait& until);
+    bool SuspendFor(Wait& until);
     bool SuspendFor(TaskFrame& task);
 
     bool IsDone() const { return state == State::Done; }
@@ -49,7 +49,7 @@ private:
     State state = State::Executing;
     bool abandoned = false;
     bool logsErrors = false;
-    const Wait* wait = nullptr;
+    Wait* wait = nullptr;
     TaskFrame* awaited = nullptr;
     TaskFrame* awaiter = nullptr;
     std::exception_ptr error;

@@ -68,6 +68,7 @@ private:
     using Tasks = std::vector<std::shared_ptr<Task<>>>;
 
     void RefreshEnabled();
+    void CancelTasks();
     Routine Adopt(Task<> task, Tasks& into);
 
     Object* owner = nullptr;

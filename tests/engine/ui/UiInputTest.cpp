@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiInput.h"
+#include "host/TestHost.h"
+
+namespace gabblo {
+namespace {
+
+struct Clicks : Component, PointerHandler {
+    int count = 0;
+    void OnPointerClick(const PointerEvent&) override { ++count; }
+};
+
+struct Drags : Component, DragHandler {
+    Vec2 total;
+    void OnDrag(const PointerEvent& event) override { total += event.delta; }
+};
+
+struct UiInputTest : testing::Test {
+    UiInputTest() {
+        panel.rect.sizeDelta = {600, 600};
+        button.rect = {.anchorMin{1, 1}, .anchorMax{1, 1}, .pivot{1, 1}, .sizeDelta{300, 150}};
+        button.Add<TouchArea>();
+    }
+
+    bool TapCounts() {
+        const int before = clicks.count;
+        host.Tap(button);
+        return clicks.count > before;
+    }
+
+    TestHost host;
+    Object& canvas = host.SpawnUi([](Object&) {});
+    Object& panel = canvas.AddChild("Panel");
+    Object& button = panel.AddChild("Button");
+    Clicks& clicks = button.Add<Clicks>();
+};
+
+TEST_F(UiInputTest, AControlAnswersOnlyWhereItCanBeReached) {
+    EXPECT_LT(glm::distance(button.WorldRect().Centre(), Vec2(740, 510)), 0.01);
+    EXPECT_TRUE(TapCounts());
+
+    auto& group = panel.Add<CanvasGroup>();
+    group.interactable = false;
+    EXPECT_FALSE(TapCounts());
+    group.interactable = true;
+
+    Object& cover = canvas.AddChild("Cover");
+    cover.rect = {.anchorMin{0, 0}, .anchorMax{1, 1}};
+    cover.Add<TouchArea>();
+    EXPECT_FALSE(TapCounts());
+    cover.Add<CanvasGroup>().blocksRaycasts = false;
+    EXPECT_TRUE(TapCounts());
+
+    button.rect.anchoredPosition.x = 400;
+    EXPECT_TRUE(TapCounts());
+    panel.Add<RectClip>();
+    EXPECT_FALSE(TapCounts());
+}
+
+TEST_F(UiInputTest, ADragOrAReleaseElsewhereIsNoClick) {
+    host.Drag({740, 510}, {100, 100});
+    const Drags& drags = panel.Add<Drags>();
+    host.Drag({740, 510}, {780, 510});
+    EXPECT_EQ(clicks.count, 0);
+    EXPECT_NEAR(drags.total.x, 40, 0.01);
+}
+
+TEST_F(UiInputTest, LayoutGroupsPlaceActiveChildrenAndGrowAroundThem) {
+    Object& row = canvas.AddChild("Row");
+    auto& stack = row.Add<StackLayout>();
+    stack.spacing = 10;
+    stack.fitContent = true;
+    for (const float width : {100, 999, 50}) row.AddChild("Cell").rect.sizeDelta = {width, 20};
+    row.Children()[1]->SetActive(false);
+    host.Step();
+    EXPECT_EQ(row.Size().x, 160);
+    EXPECT_LT(glm::distance(row.ToLocal(row.Children()[2]->Position()), Vec3(55, 0, 0)), 0.01);
+
+    button.Destroy();
+    panel.Add<GridLayout>().columns = 2;
+    for (int i = 0; i < 3; ++i) panel.AddChild("Cell");
+    host.Step(2);
+    EXPECT_LT(glm::distance(panel.ToLocal(panel.Children()[2]->Position()), Vec3(-50, -50, 0)), 0.01);
+}
+
+}  // namespace
+}  // namespace gabblo
