@@ -80,6 +80,7 @@ void AdScreen::Advance(double seconds) {
             if (card.closesItselfAfter && card.secondsSeen >= *card.closesItselfAfter) expired.push_back(card.id);
         }
     }
+    secondsUncovered = Fullscreen() ? 0 : secondsUncovered + seconds;
     for (const int id : expired) Close(id);
 }
 

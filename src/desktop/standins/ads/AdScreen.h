@@ -19,6 +19,9 @@ public:
     /// The full-screen ad that the player sees.
     std::optional<AdCard> Fullscreen() const;
 
+    /// Whether a full-screen ad is up or went a moment ago.
+    bool IsOrWasJustCovered() const { return secondsUncovered < 1; }
+
     // What the player does. `Close` does not wait for the close button.
     void Click(int id) const;
     void Close(int id);
@@ -44,6 +47,7 @@ private:
     std::optional<AdCard> First(Matches matches) const;
 
     std::atomic<int> lastId = 0;
+    std::atomic<double> secondsUncovered = 1;
     mutable std::mutex mutex;
     std::vector<AdCard> cards;
 };

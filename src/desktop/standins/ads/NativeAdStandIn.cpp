@@ -137,6 +137,10 @@ void NativeAdStandIn::LoadAndShow(const NetworkAdRequest& request) {
     SimulateLoad(request.kind, adUnitId, [=](bool filled) { filled && allowed ? show() : failed(); });
 }
 
+void NativeAdStandIn::ShowAppOpen() {
+    if (!screen.IsOrWasJustCovered()) LoadAndShow({.kind = AdKind::AppOpen});
+}
+
 void NativeAdStandIn::Hide(const std::string& placementId) {
     const std::lock_guard lock(mutex);
     std::erase_if(views, [&](const auto& entry) { return entry.first.second == placementId; });

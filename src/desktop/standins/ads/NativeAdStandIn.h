@@ -38,6 +38,9 @@ public:
     void Show(const Request& request);
     void LoadAndShow(const NetworkAdRequest& request);
 
+    /// Not when the game merely came back from under another ad, or there would be no end to them.
+    void ShowAppOpen();
+
     void Hide(const std::string& placementId);
     void HideKind(AdKind kind);
     void HideAll();
@@ -46,7 +49,6 @@ public:
     void StartCountClose();
 
     bool IsShowing(AdKind kind) const;
-    bool IsCovering() const { return screen.Fullscreen().has_value(); }
     float Density() const { return screen.density; }
 
     std::atomic<bool> purchased = false;  ///< only rewarded ads show then

@@ -112,7 +112,7 @@ bool NativeSdkMethods::Load(std::string_view method, Reader& in) {
 
 bool NativeSdkMethods::ShowNetworkAd(std::string_view method, Reader& in) {
     if (method == "onAppForeground") {
-        if (hasAppOpen && !ads.IsCovering()) ads.LoadAndShow({.kind = AdKind::AppOpen});
+        if (hasAppOpen) ads.ShowAppOpen();
     } else if (method == "loadAndShowInterstitial") {
         const JavaRef done = in.Object();
         ads.LoadAndShow({.kind = AdKind::Interstitial, .onClosed = done, .onFailed = done});
