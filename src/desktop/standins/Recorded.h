@@ -43,7 +43,8 @@ class CallLog : public Recorded<std::string> {
 public:
     int Count(std::string_view prefix) const {
         const std::vector<std::string> lines = All();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(prefix); }));
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& line) { return line.starts_with(prefix); }));
     }
 };
 

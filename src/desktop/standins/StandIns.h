@@ -74,10 +74,13 @@ public:
     AppsFlyerStandIn appsFlyer;
 
 private:
-    std::array<ServiceThread*, 5> Threads() { return {&admobThread, &maxThread, &uiThread, &nativeThread, &backgroundThread}; }
+    std::array<ServiceThread*, 5> Threads() {
+        return {&admobThread, &maxThread, &uiThread, &nativeThread, &backgroundThread};
+    }
 
     NativeSdkMethods nativeMethods{nativeAds};
-    ServicesInstallation installation{{admob, max, consent, appEvents, java, store, remoteConfig, analytics, adjust, appsFlyer}};
+    ServicesInstallation installation{
+        {admob, max, consent, appEvents, java, store, remoteConfig, analytics, adjust, appsFlyer}};
 };
 
 }  // namespace gabblo

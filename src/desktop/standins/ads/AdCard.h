@@ -12,7 +12,18 @@ namespace gabblo {
 enum class AdSource { Admob, Max, NativeSdk };
 
 /// The networks' formats, in the order of `AdFormat`, and then the native-ad SDK's.
-enum class AdKind { AppOpen, Interstitial, Rewarded, Banner, Mrec, Native, NativeBanner, NativeCollapse, NativeIcon, NativeFull };
+enum class AdKind {
+    AppOpen,
+    Interstitial,
+    Rewarded,
+    Banner,
+    Mrec,
+    Native,
+    NativeBanner,
+    NativeCollapse,
+    NativeIcon,
+    NativeFull
+};
 
 constexpr AdKind KindOf(AdFormat format) {
     return static_cast<AdKind>(format);
@@ -23,7 +34,8 @@ constexpr bool IsFullscreen(AdKind kind) {
 }
 
 constexpr std::string_view ToString(AdKind kind) {
-    constexpr std::string_view names[] = {"AppOpen", "Interstitial", "Rewarded", "Banner", "Mrec", "Native", "NativeBanner", "NativeCollapse", "NativeIcon", "NativeFull"};
+    constexpr std::string_view names[] = {"AppOpen", "Interstitial", "Rewarded",       "Banner",     "Mrec",
+                                          "Native",  "NativeBanner", "NativeCollapse", "NativeIcon", "NativeFull"};
     return names[static_cast<int>(kind)];
 }
 
@@ -49,8 +61,8 @@ struct AdCard {
     AdSource source = AdSource::Admob;
     AdKind kind = AdKind::Banner;
     std::string adUnitId;
-    AdFrame frame;                           ///< unless it is full-screen
-    std::optional<double> closableAfter;     ///< none has no close button
+    AdFrame frame;                        ///< unless it is full-screen
+    std::optional<double> closableAfter;  ///< none has no close button
     std::optional<double> closesItselfAfter;
     Action onClick;
     Action onClose;  ///< must lead to the card's removal

@@ -52,7 +52,8 @@ void AdNetworkStandIn::SimulateLoad(AdKind kind, const std::string& adUnitId, st
     const AdScript script = ScriptFor(kind);
     if (script.load == Outcome::Silent) return;
     const bool filled = script.load == Outcome::Succeed && !adUnitId.empty();
-    thread.Post(script.loadSeconds, std::bind_front(Notify, script, Action(std::bind_front(std::move(answer), filled))));
+    thread.Post(script.loadSeconds,
+                std::bind_front(Notify, script, Action(std::bind_front(std::move(answer), filled))));
 }
 
 int AdNetworkStandIn::SimulateShow(AdKind kind, const std::string& adUnitId, ShowNotices notices) {

@@ -38,7 +38,8 @@ protected:
     static constexpr char noFillError[] = "No fill.";
     static constexpr char showError[] = "The ad could not be shown.";
 
-    AdNetworkStandIn(AdSource source, AdScreen& screen, ServiceThread& thread) : source(source), screen(screen), thread(thread) {}
+    AdNetworkStandIn(AdSource source, AdScreen& screen, ServiceThread& thread)
+        : source(source), screen(screen), thread(thread) {}
 
     AdScript ScriptFor(AdKind kind) const;
     void SimulateStartUp(Action onStarted);

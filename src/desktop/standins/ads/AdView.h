@@ -8,7 +8,8 @@ namespace gabblo {
 
 class AdScreen;
 
-/// An ad that takes up part of the screen. It is there while it lives, is loaded and is wanted. Callable from any thread.
+/// An ad that takes up part of the screen. It is there while it lives, is loaded and is wanted. Callable from any
+/// thread.
 class AdView {
 public:
     /// `onImpression` runs when it first appears, within the call that made it appear.

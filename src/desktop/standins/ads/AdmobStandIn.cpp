@@ -18,7 +18,10 @@ auto WhileHeld(std::weak_ptr<T> target, Notice notice) {
 class AdmobStandIn::FullscreenAd final : public AdmobFullscreenAd, public std::enable_shared_from_this<FullscreenAd> {
 public:
     FullscreenAd(AdmobStandIn& network, AdKind kind, std::string adUnitId)
-        : network(network), kind(kind), adUnitId(std::move(adUnitId)), offersHooks(network.ScriptFor(kind).offersHooks) {}
+        : network(network),
+          kind(kind),
+          adUnitId(std::move(adUnitId)),
+          offersHooks(network.ScriptFor(kind).offersHooks) {}
 
     bool CanShow() const override { return !used; }
     std::string ResponseInfo() const override { return "Test ad"; }
@@ -29,12 +32,12 @@ public:
         const Action failed = notice([](FullscreenAd& ad) { ad.failedToShow.Raise(showError); });
         if (used.exchange(true)) return network.thread.Post(0, failed);
         network.SimulateShow(kind, adUnitId,
-            {.displayed = notice(std::mem_fn(&FullscreenAd::RaiseDisplayed)),
-             .failed = failed,
-             .paid = notice([](FullscreenAd& ad) { ad.paid.Raise(ad.network.ValueOf(ad.kind)); }),
-             .clicked = notice([](FullscreenAd& ad) { ad.clicked.Raise(); }),
-             .rewarded = notice([](FullscreenAd& ad) { ad.rewardEarned.Raise(1); }),
-             .closed = notice(std::mem_fn(&FullscreenAd::RaiseClosed))});
+                             {.displayed = notice(std::mem_fn(&FullscreenAd::RaiseDisplayed)),
+                              .failed = failed,
+                              .paid = notice([](FullscreenAd& ad) { ad.paid.Raise(ad.network.ValueOf(ad.kind)); }),
+                              .clicked = notice([](FullscreenAd& ad) { ad.clicked.Raise(); }),
+                              .rewarded = notice([](FullscreenAd& ad) { ad.rewardEarned.Raise(1); }),
+                              .closed = notice(std::mem_fn(&FullscreenAd::RaiseClosed))});
     }
 
 private:
@@ -59,7 +62,10 @@ private:
 class AdmobStandIn::BannerView final : public AdmobBannerView, public std::enable_shared_from_this<BannerView> {
 public:
     BannerView(AdmobStandIn& network, AdCard card)
-        : network(network), kind(card.kind), adUnitId(card.adUnitId), view(network.screen, std::move(card), [this] { Pay(); }) {}
+        : network(network),
+          kind(card.kind),
+          adUnitId(card.adUnitId),
+          view(network.screen, std::move(card), [this] { Pay(); }) {}
 
     void Load(const Extras& extras) override {
         std::string line = "extras";
@@ -98,7 +104,8 @@ void AdmobStandIn::Load(AdFormat format, const std::string& adUnitId, LoadCallba
     });
 }
 
-std::shared_ptr<AdmobBannerView> AdmobStandIn::CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) {
+std::shared_ptr<AdmobBannerView> AdmobStandIn::CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                                AdPosition position) {
     const AdKind kind = size == MrecSize ? AdKind::Mrec : AdKind::Banner;
     return std::make_shared<BannerView>(*this, AdCard{source, kind, adUnitId, AdFrame::At(position, size)});
 }

@@ -12,7 +12,8 @@ public:
 
     void Initialize(Action onComplete) override { SimulateStartUp(std::move(onComplete)); }
     void Load(AdFormat format, const std::string& adUnitId, LoadCallback onLoaded) override;
-    std::shared_ptr<AdmobBannerView> CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) override;
+    std::shared_ptr<AdmobBannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                      AdPosition position) override;
     int SafeAreaWidth() const override { return screen.widthDp; }
     float DeviceScale() const override { return screen.density; }
 

@@ -17,10 +17,13 @@ constexpr char layoutClass[] = "com.zelq.games.sdk.adsmanager.NativeAdsManager$N
 
 class ScriptedObject final : public JavaObject {
 public:
-    ScriptedObject(std::string typeName, JavaStandIn::Methods methods) : typeName(std::move(typeName)), methods(std::move(methods)) {}
+    ScriptedObject(std::string typeName, JavaStandIn::Methods methods)
+        : typeName(std::move(typeName)), methods(std::move(methods)) {}
 
     std::string_view TypeName() const override { return typeName; }
-    JavaValue Call(std::string_view method, const JavaArguments& arguments) override { return methods(method, arguments); }
+    JavaValue Call(std::string_view method, const JavaArguments& arguments) override {
+        return methods(method, arguments);
+    }
     JavaValue Field(std::string_view name) override { return methods(name, {}); }
 
 private:
@@ -29,7 +32,8 @@ private:
 };
 
 JavaValue LayoutMethods(std::string_view method, const JavaArguments& arguments) {
-    constexpr std::string_view layouts[] = {"NATIVE_LARGE", "NATIVE_MEDIUM", "NATIVE_NO_MEDIA_VIEW", "NATIVE_FULL", "NATIVE_FULL_OVERLAY"};
+    constexpr std::string_view layouts[] = {"NATIVE_LARGE", "NATIVE_MEDIUM", "NATIVE_NO_MEDIA_VIEW", "NATIVE_FULL",
+                                            "NATIVE_FULL_OVERLAY"};
     if (method != "valueOf") NoSuch(method);
     const auto& name = std::get<std::string>(arguments.at(0));
     if (std::ranges::count(layouts, name) == 0) NoSuch(name);
@@ -42,7 +46,9 @@ struct Describe {
     std::string operator()(std::int32_t value) const { return fmt::to_string(value); }
     std::string operator()(std::int64_t value) const { return fmt::format("{}L", value); }
     std::string operator()(const std::string& text) const { return '"' + text + '"'; }
-    std::string operator()(const std::vector<std::string>& texts) const { return fmt::format("[{}]", fmt::join(texts, " ")); }
+    std::string operator()(const std::vector<std::string>& texts) const {
+        return fmt::format("[{}]", fmt::join(texts, " "));
+    }
     std::string operator()(const JavaRef& object) const {
         const std::string_view type = object ? object->TypeName() : "null";
         return std::string(type.substr(type.find_last_of(".$") + 1));
@@ -52,11 +58,12 @@ struct Describe {
 }  // namespace
 
 JavaRef MakeJavaRecord(std::string typeName, std::map<std::string, JavaValue> members) {
-    return std::make_shared<ScriptedObject>(std::move(typeName), [members = std::move(members)](std::string_view name, const JavaArguments&) {
-        const auto member = members.find(std::string(name));
-        if (member == members.end()) NoSuch(name);
-        return member->second;
-    });
+    return std::make_shared<ScriptedObject>(
+        std::move(typeName), [members = std::move(members)](std::string_view name, const JavaArguments&) {
+            const auto member = members.find(std::string(name));
+            if (member == members.end()) NoSuch(name);
+            return member->second;
+        });
 }
 
 JavaStandIn::JavaStandIn(ServiceThread& uiThread, Methods sdkMethods)
@@ -75,31 +82,37 @@ JavaRef JavaStandIn::FindClass(std::string_view name) {
 }
 
 JavaRef JavaStandIn::MakeObject(std::string typeName, Methods methods) const {
-    return std::make_shared<ScriptedObject>(std::move(typeName), [alive = std::weak_ptr(life), methods = std::move(methods)](std::string_view method, const JavaArguments& arguments) {
-        if (alive.expired()) NoSuch("application");
-        return methods(method, arguments);
-    });
+    return std::make_shared<ScriptedObject>(std::move(typeName),
+                                            [alive = std::weak_ptr(life), methods = std::move(methods)](
+                                                std::string_view method, const JavaArguments& arguments) {
+                                                if (alive.expired()) NoSuch("application");
+                                                return methods(method, arguments);
+                                            });
 }
 
 JavaRef JavaStandIn::MakeActivity() {
-    const JavaRef decorView = MakeObject("android.view.View", [this](std::string_view method, const JavaArguments& arguments) {
-        if (method != "post") NoSuch(method);
-        PostRunnable(arguments);
-        return true;
-    });
-    return MakeObject("android.app.Activity", [this, decorView](std::string_view method, const JavaArguments& arguments) -> JavaValue {
-        if (method == "getApplication") return MakeJavaRecord("android.app.Application");
-        if (method == "getWindow") return MakeJavaRecord("android.view.Window", {{"getDecorView", decorView}});
-        if (method == "findViewById")
-            return arguments == JavaArguments{contentViewId} ? MakeJavaRecord("android.view.ViewGroup") : nullptr;
-        if (method != "runOnUiThread") NoSuch(method);
-        PostRunnable(arguments);
-        return {};
-    });
+    const JavaRef decorView =
+        MakeObject("android.view.View", [this](std::string_view method, const JavaArguments& arguments) {
+            if (method != "post") NoSuch(method);
+            PostRunnable(arguments);
+            return true;
+        });
+    return MakeObject(
+        "android.app.Activity",
+        [this, decorView](std::string_view method, const JavaArguments& arguments) -> JavaValue {
+            if (method == "getApplication") return MakeJavaRecord("android.app.Application");
+            if (method == "getWindow") return MakeJavaRecord("android.view.Window", {{"getDecorView", decorView}});
+            if (method == "findViewById")
+                return arguments == JavaArguments{contentViewId} ? MakeJavaRecord("android.view.ViewGroup") : nullptr;
+            if (method != "runOnUiThread") NoSuch(method);
+            PostRunnable(arguments);
+            return {};
+        });
 }
 
 JavaRef JavaStandIn::MakeSdk(Methods methods) {
-    return MakeObject(sdkClass, [this, methods = std::move(methods)](std::string_view method, const JavaArguments& arguments) {
+    return MakeObject(sdkClass, [this, methods = std::move(methods)](std::string_view method,
+                                                                     const JavaArguments& arguments) {
         std::vector<std::string> words;
         for (const JavaValue& argument : arguments) words.push_back(std::visit(Describe(), argument));
         calls.Add(fmt::format("{}: {}({})", uiThread.IsCurrent() ? "ui" : "direct", method, fmt::join(words, ", ")));

@@ -10,7 +10,8 @@ namespace gabblo {
 
 class ServiceThread;
 
-/// As much of an Android application as the native-ad bridge touches: an activity with its UI thread, and a few classes.
+/// As much of an Android application as the native-ad bridge touches: an activity with its UI thread, and a few
+/// classes.
 class JavaStandIn final : public JavaBridge {
 public:
     using Methods = std::function<JavaValue(std::string_view method, const JavaArguments& arguments)>;

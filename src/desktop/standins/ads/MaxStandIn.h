@@ -28,7 +28,8 @@ public:
     void HideView(AdFormat format, const std::string& adUnitId) override { SetWanted({format, adUnitId}, false); }
     void MoveView(AdFormat format, const std::string& adUnitId, AdPosition position) override;
     void DestroyView(AdFormat format, const std::string& adUnitId) override;
-    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override;
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                 const std::string& value) override;
     void SetBannerBackgroundColor(const std::string&, Rgba) override {}  // the test card is opaque
 
     void SetBackgroundReceiver(BackgroundReceiver value) override;

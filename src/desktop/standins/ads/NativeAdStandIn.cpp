@@ -20,16 +20,18 @@ Action Teller(const JavaRef& listener, std::string_view method) {
 
 }  // namespace
 
-void NativeAdStandIn::Load(AdKind kind, const std::vector<std::string>& adUnitIds, const std::string& placementId, const JavaRef& listener) {
+void NativeAdStandIn::Load(AdKind kind, const std::vector<std::string>& adUnitIds, const std::string& placementId,
+                           const JavaRef& listener) {
     for (int position = 0; const std::string& adUnitId : adUnitIds) {
-        SimulateLoad(kind, adUnitId, [this, slot = Slot(kind, placementId), ad = Ad{adUnitId, listener, position++}](bool filled) {
-            if (!filled || purchased) return TellFailed(ad.listener);
-            {
-                const std::lock_guard lock(mutex);
-                loaded[slot] = ad;
-            }
-            Tell(ad.listener, "onAdLoaded");
-        });
+        SimulateLoad(kind, adUnitId,
+                     [this, slot = Slot(kind, placementId), ad = Ad{adUnitId, listener, position++}](bool filled) {
+                         if (!filled || purchased) return TellFailed(ad.listener);
+                         {
+                             const std::lock_guard lock(mutex);
+                             loaded[slot] = ad;
+                         }
+                         Tell(ad.listener, "onAdLoaded");
+                     });
     }
 }
 
@@ -40,7 +42,8 @@ std::optional<NativeAdStandIn::Ad> NativeAdStandIn::TakeLoaded(const Slot& slot)
 }
 
 void NativeAdStandIn::Show(const Request& request) {
-    const std::optional<Ad> ad = request.adUnitId ? Ad{*request.adUnitId, request.listener} : TakeLoaded({request.kind, request.placementId});
+    const std::optional<Ad> ad =
+        request.adUnitId ? Ad{*request.adUnitId, request.listener} : TakeLoaded({request.kind, request.placementId});
     if (!ad || purchased) return thread.Post(0, [this, request] { Refuse(request); });
     if (request.kind != AdKind::NativeFull) return ShowView(request, *ad);
 
@@ -86,9 +89,9 @@ void NativeAdStandIn::ShowView(const Request& request, const Ad& ad) {
                       .onClick = OnOwnThread(Teller(request.listener, "onAdClicked")),
                       .onClose = OnOwnThread(close)};
     const auto view = std::make_shared<AdView>(screen, card, OnOwnThread([this, request, ad] {
-        ReportImpression(request, ad);
-        ReportRevenue(request.kind, ad);
-    }));
+                                                   ReportImpression(request, ad);
+                                                   ReportRevenue(request.kind, ad);
+                                               }));
     {
         const std::lock_guard lock(mutex);
         views[{request.kind, request.placementId}] = view;
@@ -111,12 +114,12 @@ void NativeAdStandIn::ReportImpression(const Request& request, const Ad& ad) {
 }
 
 void NativeAdStandIn::ReportRevenue(AdKind kind, const Ad& ad) {
-    const JavaRef revenue = MakeJavaRecord("com.zelq.games.sdk.adsmanager.AdsRevenue",
-                                           {{"getAdPlatform", "test"},
-                                            {"getAdFormat", std::string(ToString(kind))},
-                                            {"getAdUnitId", ad.adUnitId},
-                                            {"getValueMicros", ScriptFor(kind).valueMicros},
-                                            {"getCurrencyCode", "USD"}});
+    const JavaRef revenue =
+        MakeJavaRecord("com.zelq.games.sdk.adsmanager.AdsRevenue", {{"getAdPlatform", "test"},
+                                                                    {"getAdFormat", std::string(ToString(kind))},
+                                                                    {"getAdUnitId", ad.adUnitId},
+                                                                    {"getValueMicros", ScriptFor(kind).valueMicros},
+                                                                    {"getCurrencyCode", "USD"}});
     Tell(ad.listener, "onAdsRevenue", {revenue});
 }
 
@@ -132,9 +135,11 @@ void NativeAdStandIn::LoadAndShow(const NetworkAdRequest& request) {
         if (!*earned) Tell(request.onClosedEarly, "invoke");
         Tell(request.onClosed, "invoke");
     };
-    const Action show = Once([=, this] { SimulateShow(request.kind, adUnitId, {.failed = failed, .rewarded = rewarded, .closed = closed}); });
+    const Action show = Once([=, this] {
+        SimulateShow(request.kind, adUnitId, {.failed = failed, .rewarded = rewarded, .closed = closed});
+    });
     const bool allowed = !purchased || request.kind == AdKind::Rewarded;
-    SimulateLoad(request.kind, adUnitId, [=](bool filled) { filled && allowed ? show() : failed(); });
+    SimulateLoad(request.kind, adUnitId, [=](bool filled) { filled&& allowed ? show() : failed(); });
 }
 
 void NativeAdStandIn::ShowAppOpen() {
@@ -162,7 +167,8 @@ void NativeAdStandIn::StartCountClose() {
 }
 
 bool NativeAdStandIn::IsShowing(AdKind kind) const {
-    return std::ranges::any_of(screen.Cards(), [&](const AdCard& card) { return card.source == source && card.kind == kind; });
+    return std::ranges::any_of(screen.Cards(),
+                               [&](const AdCard& card) { return card.source == source && card.kind == kind; });
 }
 
 }  // namespace gabblo

@@ -34,7 +34,8 @@ public:
 
     NativeAdStandIn(AdScreen& screen, ServiceThread& thread) : AdNetworkStandIn(AdSource::NativeSdk, screen, thread) {}
 
-    void Load(AdKind kind, const std::vector<std::string>& adUnitIds, const std::string& placementId, const JavaRef& listener);
+    void Load(AdKind kind, const std::vector<std::string>& adUnitIds, const std::string& placementId,
+              const JavaRef& listener);
     void Show(const Request& request);
     void LoadAndShow(const NetworkAdRequest& request);
 

@@ -14,7 +14,12 @@ constexpr AdSize collapseSize{468, 220};
 AdPoint AnchorOf(std::string_view position) {
     const auto has = [position](std::string_view word) { return position.find(word) != std::string_view::npos; };
     if (position == "custom") return {0, 0};
-    return {has("start") || has("left") ? 0 : has("end") || has("right") ? 1 : 0.5f, has("top") ? 0 : has("bot") ? 1 : 0.5f};
+    return {has("start") || has("left")  ? 0
+            : has("end") || has("right") ? 1
+                                         : 0.5f,
+            has("top")   ? 0
+            : has("bot") ? 1
+                         : 0.5f};
 }
 
 AdSize SizeOfLayout(const JavaRef& layout) {
@@ -68,7 +73,9 @@ JavaValue NativeSdkMethods::Call(std::string_view method, const JavaArguments& a
     if (method == "isAppOpenAdShowing") return ads.IsShowing(AdKind::AppOpen);
     Reader in(arguments);
     if (method.starts_with("show") || method.starts_with("loadAndShow")) in.Object();  // the activity
-    if (SetUp(method, in) || Load(method, in) || ShowNetworkAd(method, in) || ShowNative(method, in) || Hide(method, in)) return {};
+    if (SetUp(method, in) || Load(method, in) || ShowNetworkAd(method, in) || ShowNative(method, in) ||
+        Hide(method, in))
+        return {};
     throw JavaError(fmt::format("The native-ad SDK has no method {}.", method));
 }
 
@@ -91,7 +98,8 @@ bool NativeSdkMethods::SetUp(std::string_view method, Reader& in) {
 
 bool NativeSdkMethods::Load(std::string_view method, Reader& in) {
     // These formats load when they are shown.
-    constexpr std::string_view needless[] = {"loadAppOpenAd", "loadInterstitialAd", "loadRewardAd", "loadRewardInterstitialAd"};
+    constexpr std::string_view needless[] = {"loadAppOpenAd", "loadInterstitialAd", "loadRewardAd",
+                                             "loadRewardInterstitialAd"};
     if (std::ranges::count(needless, method) > 0) return true;
 
     static const std::map<std::string_view, AdKind> kinds{{"loadNative", AdKind::Native},
@@ -117,7 +125,10 @@ bool NativeSdkMethods::ShowNetworkAd(std::string_view method, Reader& in) {
         const JavaRef done = in.Object();
         ads.LoadAndShow({.kind = AdKind::Interstitial, .onClosed = done, .onFailed = done});
     } else if (method == "loadAndShowRewardAd") {
-        ads.LoadAndShow({.kind = AdKind::Rewarded, .onRewarded = in.Object(), .onClosedEarly = in.Object(), .onFailed = in.Object()});
+        ads.LoadAndShow({.kind = AdKind::Rewarded,
+                         .onRewarded = in.Object(),
+                         .onClosedEarly = in.Object(),
+                         .onFailed = in.Object()});
     } else if (method == "loadAndShowRewardInterstitialAd") {
         const JavaRef rewarded = in.Object();
         const JavaRef done = in.Object();
@@ -163,7 +174,9 @@ bool NativeSdkMethods::ShowNative(std::string_view method, Reader& in) {
 AdFrame NativeSdkMethods::ReadPosition(Reader& in) const {
     const AdPoint anchor = AnchorOf(in.Text());
     // Offsets are pixels away from the edge that the view clings to.
-    const auto inwards = [&](float edge) { return static_cast<float>(in.Int()) / ads.Density() * (edge == 1 ? -1.0f : 1.0f); };
+    const auto inwards = [&](float edge) {
+        return static_cast<float>(in.Int()) / ads.Density() * (edge == 1 ? -1.0f : 1.0f);
+    };
     return {.anchor = anchor, .offset = {inwards(anchor.x), inwards(anchor.y)}};
 }
 
@@ -178,7 +191,8 @@ void NativeSdkMethods::ReadBanner(Reader& in, Request& request) const {
     request.frame = ReadPosition(in);
     request.placementId = in.Text();
     const auto configured = bannerSizes.find(request.placementId);
-    request.frame.size = OrDefault(in.Size(), configured == bannerSizes.end() ? bannerSizesByLook[0] : configured->second);
+    request.frame.size =
+        OrDefault(in.Size(), configured == bannerSizes.end() ? bannerSizesByLook[0] : configured->second);
 }
 
 void NativeSdkMethods::ReadCollapse(Reader& in, Request& request) const {

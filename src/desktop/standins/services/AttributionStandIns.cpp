@@ -15,8 +15,8 @@ Json ToJson(const AttributionParameters& parameters) {
 }
 
 Json ToJson(const AttributedAdRevenue& ad) {
-    return {{"event", "ad_revenue"}, {"source", ad.source}, {"revenue", ad.revenue}, {"currency", ad.currency},
-            {"network", ad.network}, {"unit", ad.unit}, {"placement", ad.placement}};
+    return {{"event", "ad_revenue"}, {"source", ad.source}, {"revenue", ad.revenue},    {"currency", ad.currency},
+            {"network", ad.network}, {"unit", ad.unit},     {"placement", ad.placement}};
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ void RemoteConfigStandIn::Fetch(std::chrono::seconds, Completion onFetched) {
     });
 }
 
-void RemoteConfigStandIn::AwaitServer(const std::shared_ptr<Polled<WebResponse>>& request, const Completion& onFetched) {
+void RemoteConfigStandIn::AwaitServer(const std::shared_ptr<Polled<WebResponse>>& request,
+                                      const Completion& onFetched) {
     mainThread.Post(0, [this, request, onFetched] {
         if (!request->IsDone()) return AwaitServer(request, onFetched);
         const WebResponse& response = request->Result();

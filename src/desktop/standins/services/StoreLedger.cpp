@@ -15,7 +15,8 @@ StoreLedger::StoreLedger(std::filesystem::path file) : file(std::move(file)) {
     Log::Guarded([&] {
         const JsonRecord record = JsonRecord::Parse(*text, this->file);
         for (const JsonRecord& item : record["purchases"].Items()) {
-            purchases.push_back({item["productId"].As<std::string>(), item["transactionId"].As<std::string>(), item["confirmed"].As<bool>()});
+            purchases.push_back({item["productId"].As<std::string>(), item["transactionId"].As<std::string>(),
+                                 item["confirmed"].As<bool>()});
         }
         ordersTaken = record["ordersTaken"].As<int>();
     });

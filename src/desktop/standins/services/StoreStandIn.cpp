@@ -62,7 +62,8 @@ void StoreStandIn::FetchProducts(const std::vector<ProductDefinition>& definitio
         if (script.fetchProductsError) return productsFetchFailed.Raise(definitions, *script.fetchProductsError);
         products.clear();
         if (script.knowsProducts) {
-            for (const ProductDefinition& definition : definitions) products.push_back({definition, script.price, script.available});
+            for (const ProductDefinition& definition : definitions)
+                products.push_back({definition, script.price, script.available});
         }
         productsFetched.Raise(products);
     });
@@ -129,7 +130,8 @@ void StoreStandIn::Deliver(const StoreProduct& product) {
 }
 
 void StoreStandIn::Refuse(const StoreProduct& product, PurchaseFailureReason reason, std::string details) {
-    purchaseFailed.Raise({.state = State::Failed, .cart = {product}, .failureReason = reason, .details = std::move(details)});
+    purchaseFailed.Raise(
+        {.state = State::Failed, .cart = {product}, .failureReason = reason, .details = std::move(details)});
 }
 
 void StoreStandIn::ConfirmPurchase(const StoreOrder& pendingOrder) {

@@ -66,8 +66,8 @@ public:
     Script script;
     StoreLedger ledger;
 
-    /// "core NAME", "controller NAME", "connect", "products", "purchases", "entitlement ID", "purchase ID", "confirm ID",
-    /// "restore"
+    /// "core NAME", "controller NAME", "connect", "products", "purchases", "entitlement ID", "purchase ID", "confirm
+    /// ID", "restore"
     CallLog calls;
 
 private:

@@ -54,10 +54,12 @@ Sprite Cross() {
 
 Sprite Backdrop(const MockProduct& product) {
     return Sprites::Drawn([&product](UiMesh& mesh, Rect area) {
-        constexpr Vec3 bubbles[] = {{0.06f, 0.12f, 0.55f}, {0.92f, 0.78f, 0.7f}, {0.52f, 1.02f, 0.32f}, {0.8f, 0.1f, 0.18f}};
+        constexpr Vec3 bubbles[] = {
+            {0.06f, 0.12f, 0.55f}, {0.92f, 0.78f, 0.7f}, {0.52f, 1.02f, 0.32f}, {0.8f, 0.1f, 0.18f}};
         mesh.Quad(area, {product.light, product.dark});
         for (const Vec3& bubble : bubbles)
-            mesh.Ellipse(Rect::Centred(area.min + area.Size() * Vec2(bubble), Vec2(bubble.z * area.Height())), white.WithAlpha(0.08f));
+            mesh.Ellipse(Rect::Centred(area.min + area.Size() * Vec2(bubble), Vec2(bubble.z * area.Height())),
+                         white.WithAlpha(0.08f));
     });
 }
 
@@ -98,16 +100,19 @@ void AdCardView::BuildFullscreen(const MockProduct& product) {
     AddImage(Owner(), "Backdrop", Fill(), Backdrop(product)).raycastTarget = true;
     AddBadge(Owner(), At({0, 1}, {48, -56}, {220, 80}));
     AddText(Owner(), Caption(card), At({0, 1}, {292, -56}, {800, 80}), {.size = 32, .align = Align::Start});
-    AddText(Owner(), "Not a real ad. Nothing leaves this computer.", At({0.5f, 0}, {0, 36}, {1200, 50}), {.size = 30, .color = white.WithAlpha(0.8f)});
+    AddText(Owner(), "Not a real ad. Nothing leaves this computer.", At({0.5f, 0}, {0, 36}, {1200, 50}),
+            {.size = 30, .color = white.WithAlpha(0.8f)});
 
     Object& body = AddGroup(Owner(), "Body", At(Vec2(0.5f), {}, {1480, 520}));
-    Object& disc = AddBox(body, "Disc", At({0, 0.5f}, {}, Vec2(500)), {.fill = white, .radius = 250, .shadow = 40}).Owner();
+    Object& disc =
+        AddBox(body, "Disc", At({0, 0.5f}, {}, Vec2(500)), {.fill = white, .radius = 250, .shadow = 40}).Owner();
     picture = AddImage(disc, "Emoji", At(Vec2(0.5f), {}, Vec2(300)), Sprites::Emoji(product.emoji)).Owner();
     AddText(body, product.name, At({1, 1}, {0, -40}, {890, 140}), {.size = 104, .align = Align::Start});
     AddText(body, product.slogan, At({1, 1}, {0, -190}, {890, 70}), {.size = 46, .align = Align::Start});
     AddAction(body, At({0, 0}, {590, 70}, {420, 120}), white, product.dark);
 
-    if (card.kind == AdKind::Rewarded) reward = AddPill(Owner(), "Reward", At({0.5f, 0}, {0, 120}, {900, 92}), {}, shade, white);
+    if (card.kind == AdKind::Rewarded)
+        reward = AddPill(Owner(), "Reward", At({0.5f, 0}, {0, 120}, {900, 92}), {}, shade, white);
     AddClose(At({1, 1}, {-48, -40}, Vec2(112)));
 }
 
@@ -121,9 +126,12 @@ void AdCardView::BuildStrip(const MockProduct& product, Vec2 size) {
 
     AddPicture(Owner(), product, At({0, 0.5f}, {margin, 0}, Vec2(side)));
     AddBadge(Owner(), At({0, 0.5f}, {textLeft, line * 0.55f}, {108, 32}));
-    AddText(Owner(), product.name, At({0, 0.5f}, {textLeft + 120, line * 0.55f}, {textWidth - 120, line}), {.size = line * 0.76f, .color = ink, .align = Align::Start});
-    AddText(Owner(), product.slogan, At({0, 0.5f}, {textLeft, -line * 0.55f}, {textWidth, line}), {.size = line * 0.6f, .color = softInk, .align = Align::Start});
-    AddAction(Owner(), At({1, 0.5f}, {-margin - 6, 0}, {actionWidth, std::min(side * 0.8f, 68.0f)}), product.dark, white);
+    AddText(Owner(), product.name, At({0, 0.5f}, {textLeft + 120, line * 0.55f}, {textWidth - 120, line}),
+            {.size = line * 0.76f, .color = ink, .align = Align::Start});
+    AddText(Owner(), product.slogan, At({0, 0.5f}, {textLeft, -line * 0.55f}, {textWidth, line}),
+            {.size = line * 0.6f, .color = softInk, .align = Align::Start});
+    AddAction(Owner(), At({1, 0.5f}, {-margin - 6, 0}, {actionWidth, std::min(side * 0.8f, 68.0f)}), product.dark,
+              white);
 }
 
 void AdCardView::BuildTile(const MockProduct& product, Vec2 size) {
@@ -167,7 +175,8 @@ void AdCardView::Follow(const AdCard& current) {
     }
     if (reward) {
         reward->text = current.WasWatched() ? "🎁 Reward earned! Close the ad to collect it."
-                                            : fmt::format("Keep watching: your reward is ready in {}", SecondsUntil(current, longestAdSeconds));
+                                            : fmt::format("Keep watching: your reward is ready in {}",
+                                                          SecondsUntil(current, longestAdSeconds));
     }
 }
 

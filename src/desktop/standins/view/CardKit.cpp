@@ -50,11 +50,13 @@ Label& AddText(Object& parent, std::string text, const RectTransform& place, con
     return label;
 }
 
-Label& AddPill(Object& parent, std::string name, const RectTransform& place, std::string text, Color fill, Color textColor) {
+Label& AddPill(Object& parent, std::string name, const RectTransform& place, std::string text, Color fill,
+               Color textColor) {
     const float height = place.sizeDelta.y;
     Object& pill = AddBox(parent, std::move(name), place, {.fill = fill, .radius = height / 2}).Owner();
     const Vec2 margin{height / 4, 0};
-    return AddText(pill, std::move(text), Fill(margin, margin), {.size = std::max(height * 0.42f, 22.0f), .color = textColor});
+    return AddText(pill, std::move(text), Fill(margin, margin),
+                   {.size = std::max(height * 0.42f, 22.0f), .color = textColor});
 }
 
 void MakeButton(Object& object, Action onTap) {

@@ -25,7 +25,8 @@ Image& AddBox(Object& parent, std::string name, const RectTransform& place, cons
 Label& AddText(Object& parent, std::string text, const RectTransform& place, const TextStyle& style);
 
 /// A rounded box with a caption, which it returns.
-Label& AddPill(Object& parent, std::string name, const RectTransform& place, std::string text, Color fill, Color textColor);
+Label& AddPill(Object& parent, std::string name, const RectTransform& place, std::string text, Color fill,
+               Color textColor);
 
 /// Makes the object, which needs a graphic, answer taps.
 void MakeButton(Object& object, Action onTap);

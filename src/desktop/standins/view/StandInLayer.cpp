@@ -50,7 +50,8 @@ void StandInLayer::ShowCards() {
         if (auto shown = stale.extract(card.id)) {
             cards.insert(std::move(shown));
         } else {
-            Object& object = fullscreen ? fullscreenCanvas->AddChild("TestAd") : viewCanvas->Owner().AddChild("TestAdView");
+            Object& object =
+                fullscreen ? fullscreenCanvas->AddChild("TestAd") : viewCanvas->Owner().AddChild("TestAdView");
             cards[card.id] = object.Add<AdCardView>(standIns.screen, card);
         }
         cards[card.id]->Follow(card);

@@ -14,14 +14,17 @@ void BuildStorePrompt(Object& root, StoreStandIn& store) {
 
     root.rect = Fill();
     AddBox(root, "Dim", Fill(), {.fill = Color::Hex(0x10122A, 0.72f)}).raycastTarget = true;
-    Object& sheet = AddBox(root, "Sheet", At(Vec2(0.5f), {}, {960, 640}), {.fill = white, .radius = 44, .shadow = 40}).Owner();
+    Object& sheet =
+        AddBox(root, "Sheet", At(Vec2(0.5f), {}, {960, 640}), {.fill = white, .radius = 44, .shadow = 40}).Owner();
     AddImage(sheet, "Icon", At({0, 1}, {60, -52}, Vec2(88)), Sprites::Emoji("🛍️"));
     AddText(sheet, "Test store", At({0, 1}, {172, -52}, {700, 88}), {.size = 60, .color = ink, .align = Align::Start});
 
     Object& item = AddBox(sheet, "Item", At({0.5f, 1}, {0, -180}, {840, 130}), {.fill = pale, .radius = 28}).Owner();
     AddText(item, product.definition.id, Fill({36, 0}, {240, 0}), {.size = 38, .color = ink, .align = Align::Start});
-    AddText(item, product.metadata.value_or(ProductMetadata()).localizedPriceString, Fill({620, 0}, {36, 0}), {.size = 48, .color = green, .align = Align::End});
-    AddText(sheet, "This is a test purchase. No money is taken.", At({0.5f, 1}, {0, -344}, {840, 70}), {.size = 36, .color = softInk});
+    AddText(item, product.metadata.value_or(ProductMetadata()).localizedPriceString, Fill({620, 0}, {36, 0}),
+            {.size = 48, .color = green, .align = Align::End});
+    AddText(sheet, "This is a test purchase. No money is taken.", At({0.5f, 1}, {0, -344}, {840, 70}),
+            {.size = 36, .color = softInk});
 
     Label& cancel = AddPill(sheet, "Cancel", At({0, 0}, {60, 60}, {400, 112}), "Cancel", pale, ink);
     Label& buy = AddPill(sheet, "Buy", At({1, 0}, {-60, 60}, {400, 112}), "Buy", green, white);
