@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "server/ConnectionRules.h"
 #include "server/rooms/RoomRules.h"
 
 namespace gabblo {
@@ -18,6 +19,7 @@ public:
         /// Read again for every request, so edits take effect at once. Empty means the shipped file.
         std::filesystem::path remoteConfigFile;
         RoomRules rules;
+        ConnectionRules connectionRules;
     };
 
     /// It is listening on return. Raises `std::runtime_error`, in one line, when the address is unusable or a file it

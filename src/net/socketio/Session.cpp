@@ -1,0 +1,42 @@
+#include "net/socketio/Session.h"
+
+namespace gabblo {
+
+void Session::Attach(std::shared_ptr<Link> opened) {
+    link = std::move(opened);
+    link->Start({.onFrame =
+                     [weak = weak_from_this()](Frame frame) {
+                         if (const auto self = weak.lock()) self->OnFrame(std::move(frame));
+                     },
+                 .onEnd =
+                     [weak = weak_from_this()](Link::End end, const std::string& reason) {
+                         if (const auto self = weak.lock()) self->End(end, reason);
+                     }});
+}
+
+void Session::Send(const Packet& packet) {
+    if (!link) return;
+    for (Frame& frame : packet.Encode()) link->Send(std::move(frame));
+}
+
+void Session::Detach() {
+    timer.Reset();
+    if (link) std::exchange(link, nullptr)->Close();
+}
+
+void Session::SetTimer(double seconds, Action onExpiry) {
+    timer = loop.After(std::chrono::duration<double>(seconds), [weak = weak_from_this(), onExpiry] {
+        if (const auto self = weak.lock()) onExpiry();
+    });
+}
+
+void Session::OnFrame(Frame frame) {
+    try {
+        Admit(frame);
+        if (std::optional<Packet> packet = reader.Read(std::move(frame))) OnPacket(std::move(*packet));
+    } catch (const std::exception& error) {
+        End(Link::End::Violation, error.what());
+    }
+}
+
+}  // namespace gabblo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "net/socketio/PacketReader.h"
+#include "net/transport/EventLoop.h"
+#include "net/transport/Link.h"
+
+namespace gabblo {
+
+/// What both ends of a Socket.IO connection do with their link. Only for the loop's thread; owned by `shared_ptr`.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    virtual ~Session() = default;
+
+protected:
+    explicit Session(EventLoop& loop) : loop(loop) {}
+
+    void Attach(std::shared_ptr<Link> opened);
+    /// Does nothing without a link.
+    void Send(const Packet& packet);
+    /// Closes the link after what was sent, and stops the timer.
+    void Detach();
+
+    /// There is one timer: setting it replaces the last.
+    void SetTimer(double seconds, Action onExpiry);
+
+    /// Sees each frame before it is parsed. Like `OnPacket`, it may raise `ProtocolError`.
+    virtual void Admit(const Frame&) {}
+    virtual void OnPacket(Packet packet) = 0;
+    virtual void End(Link::End end, const std::string& reason) = 0;
+
+    EventLoop& loop;
+
+private:
+    void OnFrame(Frame frame);
+
+    std::shared_ptr<Link> link;
+    PacketReader reader;
+    Subscription timer;
+};
+
+}  // namespace gabblo

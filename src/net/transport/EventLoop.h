@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "base/Action.h"
+#include "base/Event.h"
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace gabblo {
+
+/// A thread that serves sockets and timers. An error raised on it is logged and ends only what raised it.
+class EventLoop {
+public:
+    EventLoop();
+    ~EventLoop();
+
+    /// From any thread. After `Stop` nothing is run any more.
+    void Post(Action action);
+    Subscription After(std::chrono::duration<double> delay, Action action);
+
+    /// While a copy of this lives, `Stop` considers the loop to have last words to send.
+    std::shared_ptr<void> Linger() const { return lingering; }
+
+    /// Ends the thread once nothing lingers, and in any case within `grace`. Not from the loop's own thread.
+    void Stop(std::chrono::milliseconds grace = {});
+    bool IsStopping() const { return stopping; }
+
+    boost::asio::io_context& Context() { return *context; }
+
+private:
+    void Run();
+
+    const std::shared_ptr<void> lingering = std::make_shared<char>();
+    const std::unique_ptr<boost::asio::io_context> context;
+    std::chrono::steady_clock::time_point stopBy;  ///< written before `stopping`
+    std::atomic<bool> stopping;
+    std::thread thread;
+};
+
+/// Seconds on the steady clock.
+double SteadySeconds();
+
+}  // namespace gabblo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace gabblo {
+
+/// One WebSocket message.
+struct Frame {
+    std::string data;
+    bool isBinary = false;
+
+    bool operator==(const Frame&) const = default;
+};
+
+/// One end of an open WebSocket. Only for the thread of its loop; no call runs a handler itself.
+class Link {
+public:
+    enum class End { Lost, Violation };
+
+    struct Handlers {
+        std::function<void(Frame)> onFrame;
+        /// The peer closed or broke the link, sent what WebSocket or the size limit forbids, or stopped reading.
+        std::function<void(End, const std::string& reason)> onEnd;
+    };
+
+    virtual ~Link() = default;
+
+    /// Begins to read. The link then keeps itself alive until it has ended.
+    virtual void Start(Handlers handlers) = 0;
+
+    virtual void Send(Frame frame) = 0;
+
+    /// Sends what is queued and closes, giving up after a few seconds. No handler is called afterwards.
+    virtual void Close() = 0;
+};
+
+}  // namespace gabblo

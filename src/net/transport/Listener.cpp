@@ -1,0 +1,143 @@
+#include "net/transport/Listener.h"
+
+#include <map>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/http.hpp>
+#include <fmt/core.h>
+
+#include "net/Url.h"
+#include "net/transport/BeastLink.h"
+
+namespace gabblo {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+constexpr auto requestTimeout = 10s;
+
+/// Counts open connections. A ticket is a connection's place, given back when the ticket is dropped.
+class Census : public std::enable_shared_from_this<Census> {
+public:
+    int Total() const { return total; }
+    int From(const std::string& address) const { return byAddress.contains(address) ? byAddress.at(address) : 0; }
+
+    std::shared_ptr<void> Ticket(const std::string& address) {
+        ++total;
+        ++byAddress[address];
+        return {nullptr, [self = shared_from_this(), address](void*) {
+                    --self->total;
+                    if (--self->byAddress[address] == 0) self->byAddress.erase(address);
+                }};
+    }
+
+private:
+    int total = 0;
+    std::map<std::string, int> byAddress;
+};
+
+tcp::acceptor Bind(asio::io_context& context, const std::string& host, std::uint16_t port) {
+    try {
+        return {context, tcp::resolver(context).resolve(host, std::to_string(port)).begin()->endpoint()};
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot listen on {}: {}", Url{.host = host, .port = port}.Authority(),
+                                             error.code().message()));
+    }
+}
+
+http::response<http::string_body> ToResponse(HttpReply reply) {
+    http::response<http::string_body> response;
+    response.result(reply.status);
+    response.keep_alive(false);
+    response.set(http::field::cache_control, "no-store");
+    if (!reply.body.empty()) {
+        response.set(http::field::content_type, reply.contentType);
+        response.body() = std::move(reply.body);
+        response.prepare_payload();
+    }
+    return response;
+}
+
+}  // namespace
+
+class Listener::Acceptor {
+public:
+    Acceptor(EventLoop& loop, Options options)
+        : loop(loop),
+          options(std::move(options)),
+          socket(Bind(loop.Context(), this->options.host, this->options.port)) {}
+
+    static asio::awaitable<void> Run(std::shared_ptr<Acceptor> self) {
+        while (self->socket.is_open()) {
+            boost::system::error_code error;
+            tcp::endpoint peer;
+            tcp::socket accepted = co_await self->socket.async_accept(peer, asio::redirect_error(use_awaitable, error));
+            if (error) {
+                // Out of file descriptors, most likely: trying again at once would spin.
+                asio::steady_timer pause(self->loop.Context(), 100ms);
+                co_await pause.async_wait(use_awaitable);
+            } else if (const std::string address = peer.address().to_string(); self->HasPlaceFor(address)) {
+                auto link = std::make_shared<PlainLink>(self->loop, self->options.maxFrameBytes,
+                                                        self->census->Ticket(address), std::move(accepted));
+                asio::co_spawn(self->loop.Context(), Serve(self, std::move(link)), asio::detached);
+            }
+        }
+    }
+
+    tcp::acceptor& Socket() { return socket; }
+
+private:
+    using PlainLink = BeastLink<tcp::socket>;
+
+    bool HasPlaceFor(const std::string& address) const {
+        return census->Total() < options.maxConnections &&
+               (census->From(address) < options.maxConnectionsPerAddress || IsLoopbackAddress(address));
+    }
+
+    // Any error ends this connection and nothing else.
+    static asio::awaitable<void> Serve(std::shared_ptr<Acceptor> self, std::shared_ptr<PlainLink> link) {
+        const Subscription timeout = self->loop.After(requestTimeout, [stuck = link.get()] { stuck->Abort(); });
+        tcp::socket& peer = link->GetStream().next_layer();
+        peer.set_option(tcp::no_delay(true));
+
+        boost::beast::flat_buffer buffer;
+        http::request<http::empty_body> request;
+        co_await http::async_read(peer, buffer, request, use_awaitable);
+        if (!self->socket.is_open()) co_return;
+
+        const std::string target(request.target());
+        if (boost::beast::websocket::is_upgrade(request) && self->options.acceptsWebSocket(target)) {
+            co_await link->GetStream().async_accept(request, use_awaitable);
+            if (self->socket.is_open()) self->options.onWebSocket(link);
+            co_return;
+        }
+        auto response = ToResponse(request.method() == http::verb::get ? self->options.onGet(target)
+                                                                       : HttpReply{405, "Only GET is served\n"});
+        co_await http::async_write(peer, response, use_awaitable);
+    }
+
+    EventLoop& loop;
+    const Options options;
+    tcp::acceptor socket;
+    const std::shared_ptr<Census> census = std::make_shared<Census>();
+};
+
+Listener::Listener(EventLoop& loop, Options options)
+    : acceptor(std::make_shared<Acceptor>(loop, std::move(options))), port(acceptor->Socket().local_endpoint().port()) {
+    asio::co_spawn(loop.Context(), Acceptor::Run(acceptor), asio::detached);
+}
+
+void Listener::Close() {
+    acceptor->Socket().close();
+}
+
+}  // namespace gabblo

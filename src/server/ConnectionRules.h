@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+namespace gabblo {
+
+/// What a server puts up with from the network. Times are in seconds.
+struct ConnectionRules {
+    int maxConnections = 4096;
+    int maxConnectionsPerAddress = 64;     ///< loopback is exempt
+    std::size_t maxFrameBytes = 64 << 10;  ///< twice the largest take, so that one too large is told so
+    std::size_t maxTextBytes = 4 << 10;
+    double framesPerSecond = 50;  ///< far beyond the rooms' request rate: whoever exceeds it is cut off
+    double frameBurst = 400;
+
+    double joinTimeout = 10;  ///< from the WebSocket handshake until joining the root namespace
+    double pingInterval = 5;
+    double pingTimeout = 10;
+};
+
+}  // namespace gabblo

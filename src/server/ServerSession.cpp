@@ -1,0 +1,92 @@
+#include "server/ServerSession.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "server/rooms/Secrets.h"
+
+namespace gabblo {
+
+using Type = Packet::Type;
+
+bool ServerSession::IsHandshake(std::string_view target) {
+    constexpr std::string_view path = "/socket.io/?";
+    if (!target.starts_with(path)) return false;
+    const std::vector<std::string> query = Text::Split(target.substr(path.size()), '&');
+    const auto has = [&](std::string_view pair) { return std::find(query.begin(), query.end(), pair) != query.end(); };
+    return has("EIO=4") && has("transport=websocket");
+}
+
+ServerSession::ServerSession(EventLoop& loop, const ConnectionRules& rules, Handlers handlers)
+    : Session(loop), rules(rules), handlers(std::move(handlers)), frames(rules.framesPerSecond, rules.frameBurst) {}
+
+void ServerSession::Start(std::shared_ptr<Link> link) {
+    Attach(std::move(link));
+    Send({Type::Open,
+          {{"sid", Secrets::NewToken()},
+           {"upgrades", Json::array()},
+           {"pingInterval", RoundToInt(rules.pingInterval * 1000)},
+           {"pingTimeout", RoundToInt(rules.pingTimeout * 1000)},
+           {"maxPayload", rules.maxFrameBytes}}});
+    SetTimer(rules.joinTimeout, [this] { End(Link::End::Lost, "never joined"); });
+}
+
+void ServerSession::Emit(const std::string& event, const Json& argument) {
+    Send({Type::Event, Json::array({event, argument})});
+}
+
+void ServerSession::Close() {
+    if (joined) Send({Type::Disconnect});
+    Detach();
+}
+
+void ServerSession::Admit(const Frame& frame) {
+    if (!frames.Allow(SteadySeconds())) throw ProtocolError("too many frames");
+    if (!frame.isBinary && frame.data.size() > rules.maxTextBytes) throw ProtocolError("text too long");
+}
+
+void ServerSession::OnPacket(Packet packet) {
+    switch (packet.type) {
+        case Type::Connect: return Join(packet.space);
+        case Type::Event: return OnEvent(std::move(packet));
+        case Type::Pong:
+            if (std::exchange(awaitsPong, false)) SchedulePing();
+            return;
+        case Type::Disconnect:
+        case Type::Close: return End(Link::End::Lost, "left");
+        case Type::Noop: return;
+        default: throw ProtocolError("a packet that only servers send");
+    }
+}
+
+void ServerSession::End(Link::End, const std::string&) {
+    Detach();
+    handlers.onEnd();
+}
+
+void ServerSession::Join(const std::string& space) {
+    if (space != "/") return Send({Type::ConnectError, {{"message", "Invalid namespace"}}, std::nullopt, space});
+    if (std::exchange(joined, true)) throw ProtocolError("joined twice");
+    Send({Type::Connect, {{"sid", Secrets::NewToken()}}});
+    SchedulePing();
+}
+
+void ServerSession::OnEvent(Packet packet) {
+    if (!joined || packet.space != "/") throw ProtocolError("event outside the namespace");
+    const std::string event = packet.data[0];
+    packet.data.erase(0);
+    handlers.onEvent(event, packet.data, [this, weak = weak_from_this(), id = packet.ackId](const Json& answer) {
+        if (id && !weak.expired()) Send({Type::Ack, Json::array({answer}), id});
+    });
+}
+
+void ServerSession::SchedulePing() {
+    SetTimer(rules.pingInterval, [this] {
+        awaitsPong = true;
+        Send({Type::Ping});
+        SetTimer(rules.pingTimeout, [this] { End(Link::End::Lost, "ping timeout"); });
+    });
+}
+
+}  // namespace gabblo

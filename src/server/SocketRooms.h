@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "server/ServerSession.h"
+#include "server/WorkerPool.h"
+#include "server/rooms/RoomService.h"
+
+namespace gabblo {
+
+/// Puts the rooms on real sockets and the real clock, with scoring off the loop's thread.
+/// Its operations are for the loop's thread. Stop the loop before destroying it.
+class SocketRooms : private RoomHost {
+public:
+    SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& roomRules, ConnectionRules connectionRules);
+
+    /// Starts the clock.
+    void Tick();
+
+    void Accept(std::shared_ptr<Link> link);
+
+    /// Tells every client and closes its connection.
+    void ShutDown();
+
+private:
+    double Now() override { return SteadySeconds(); }
+    void Push(ConnectionId connection, const Json& envelope) override;
+    void Drop(ConnectionId connection) override;
+    void Score(const AudioClip& sample, std::vector<std::uint8_t> clip,
+               std::function<void(std::optional<TakeScore>)> onScored) override;
+
+    EventLoop& loop;
+    const RoomContent content;
+    const ConnectionRules connectionRules;
+    RoomService rooms;
+    std::map<ConnectionId, std::shared_ptr<ServerSession>> sessions;
+    ConnectionId nextConnection = 0;
+    Subscription nextTick;
+    WorkerPool scorers;
+};
+
+}  // namespace gabblo

@@ -1,0 +1,34 @@
+#include "server/WorkerPool.h"
+
+#include <utility>
+
+#include "base/Log.h"
+
+namespace gabblo {
+
+void WorkerPool::Post(Action job) {
+    const std::lock_guard lock(mutex);
+    jobs.push_back(std::move(job));
+    if (jobs.size() > idleThreads && threads.size() < maxThreads) {
+        threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+    jobAdded.notify_one();
+}
+
+void WorkerPool::Work(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (true) {
+        ++idleThreads;
+        jobAdded.wait(lock, stop, [this] { return !jobs.empty(); });
+        --idleThreads;
+        if (stop.stop_requested()) return;
+
+        Action job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        Log::Guarded(std::exchange(job, nullptr));
+        lock.lock();
+    }
+}
+
+}  // namespace gabblo

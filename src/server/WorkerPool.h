@@ -1,0 +1,31 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "base/Action.h"
+
+namespace gabblo {
+
+/// Runs jobs in order on threads that start as they are needed. Destroying it drops the jobs not yet begun.
+class WorkerPool {
+public:
+    explicit WorkerPool(unsigned maxThreads) : maxThreads(maxThreads) {}
+
+    void Post(Action job);
+
+private:
+    void Work(std::stop_token stop);
+
+    const unsigned maxThreads;
+    std::mutex mutex;  ///< over all below
+    std::condition_variable_any jobAdded;
+    std::deque<Action> jobs;
+    std::size_t idleThreads = 0;
+    std::vector<std::jthread> threads;
+};
+
+}  // namespace gabblo

@@ -1,0 +1,73 @@
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "net/Url.h"
+#include "server/GameServer.h"
+
+namespace gabblo {
+namespace {
+
+void SetAddress(GameServer::Options& options, const std::string& hostAndPort) {
+    const std::optional<Url> url = Url::Parse("http://" + hostAndPort);
+    if (!url || !hostAndPort.ends_with(":" + std::to_string(url->port))) {
+        throw std::runtime_error("--listen needs HOST:PORT, not \"" + hostAndPort + "\"");
+    }
+    options.host = url->host;
+    options.port = url->port;
+}
+
+// The usual limit of 1024 files is fewer connections than the server allows.
+void RaiseFileLimit() {
+    if (rlimit limit; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+void ServeUntilSignalled(const GameServer::Options& options) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const GameServer server(options);
+    fmt::print("listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+}  // namespace
+}  // namespace gabblo
+
+int main(int argc, char** argv) {
+    using namespace gabblo;
+    GameServer::Options options;
+    std::string address = "127.0.0.1:7460";
+
+    CLI::App program("Gabblo's server: rooms, remote configuration and connectivity probes.", "gabblo-server");
+    program.add_option("--listen", address, "Where to listen; 0.0.0.0 lets friends in, and port 0 picks a free one")
+        ->option_text("HOST:PORT [" + address + "]");
+    program.add_option("--remote-config", options.remoteConfigFile, "A JSON object to serve as remote configuration")
+        ->option_text("FILE");
+    try {
+        program.parse(argc, argv);
+        SetAddress(options, address);
+        RaiseFileLimit();
+        ServeUntilSignalled(options);
+    } catch (const CLI::Success& help) {
+        return program.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gabblo-server: {}\n", error.what());
+        return 1;
+    }
+}
