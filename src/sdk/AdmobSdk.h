@@ -45,7 +45,8 @@ public:
     virtual std::string ResponseInfo() const = 0;
 
     /// Leads to `opened` and then `closed`, with the frame loop suspended in between, or to `failedToShow`.
-    virtual void Show() = 0;
+    /// `onReward` may be empty; it gets the reward's amount, and may come after the close, even once the ad is dropped.
+    virtual void Show(std::function<void(double)> onReward) = 0;
 
     /// Null when the SDK gives no access to it.
     virtual AdmobFullscreenClient* Client() = 0;
@@ -55,7 +56,6 @@ public:
     Event<> closed;
     Event<const std::string&> failedToShow;
     Event<const AdValue&> paid;
-    Event<double> rewardEarned;  ///< with the reward's amount
 };
 
 /// A banner or medium rectangle drawn over the game. It appears once loaded unless hidden; dropping it destroys it.

@@ -27,7 +27,7 @@ public:
     std::string ResponseInfo() const override { return "Test ad"; }
     AdmobFullscreenClient* Client() override { return offersHooks ? &client : nullptr; }
 
-    void Show() override {
+    void Show(std::function<void(double)> onReward) override {
         const auto notice = [this](auto raise) { return WhileHeld(weak_from_this(), raise); };
         const Action failed = notice([](FullscreenAd& ad) { ad.failedToShow.Raise(showError); });
         if (used.exchange(true)) return network.thread.Post(0, failed);
@@ -36,7 +36,7 @@ public:
                               .failed = failed,
                               .paid = notice([](FullscreenAd& ad) { ad.paid.Raise(ad.network.ValueOf(ad.kind)); }),
                               .clicked = notice([](FullscreenAd& ad) { ad.clicked.Raise(); }),
-                              .rewarded = notice([](FullscreenAd& ad) { ad.rewardEarned.Raise(1); }),
+                              .rewarded = [onReward] { Invoke(onReward, 1.0); },
                               .closed = notice(std::mem_fn(&FullscreenAd::RaiseClosed))});
     }
 
