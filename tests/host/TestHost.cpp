@@ -5,6 +5,7 @@
 
 #include "base/Random.h"
 #include "base/Text.h"
+#include "desktop/standins/StandIns.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
@@ -38,8 +39,13 @@ bool IsVisible(const Label& label) {
 TestHost::TestHost(const Options& options) : dataDirectory(options.dataDirectory.value_or(temporary.Path())) {
     Random::Seed(options.seed);
     display.size = options.screenSize;
+    const Pace pace = options.servicesRunFree ? Pace::FreeRunning : Pace::LockStep;
+    standIns = std::make_unique<StandIns>(clock, StandIns::Options{dataDirectory, options.serverUrl, pace});
     engine.emplace(Devices{clock, input, display, platform}, dataDirectory);
+    standIns->AttachToEngine();
 }
+
+TestHost::~TestHost() = default;
 
 Object& TestHost::Spawn(const Template& build) {
     return World::SceneRoot().Instantiate(build, "Test");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 
 namespace gabblo {
 
+class StandIns;
+
 /// Runs the engine on a virtual clock at 60 frames a second, with no window. Input takes the same path as a player's,
 /// so a covered or disabled control cannot be pressed. Whatever cannot be done raises, which fails the test.
 class TestHost {
@@ -23,12 +26,18 @@ public:
         Vec2 screenSize{1280, 720};
         std::uint64_t seed = 1;
         std::optional<std::filesystem::path> dataDirectory;  ///< an empty temporary one by default
+        std::string serverUrl;                               ///< of remote configuration; empty serves its script
+        bool servicesRunFree = false;  ///< their threads race the frame loop instead of keeping step with it
     };
 
     static constexpr float frameSeconds = 1.0f / 60;
 
     TestHost() : TestHost(Options{}) {}
     explicit TestHost(const Options& options);
+    ~TestHost();
+
+    /// The outside services, to script and to inspect.
+    StandIns& Services() const { return *standIns; }
 
     const std::filesystem::path& DataDirectory() const { return dataDirectory; }
 
@@ -94,6 +103,7 @@ private:
 
     TempDirectory temporary;
     std::filesystem::path dataDirectory;
+    std::unique_ptr<StandIns> standIns;
     std::optional<Engine> engine;
 };
 
