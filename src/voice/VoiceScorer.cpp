@@ -121,8 +121,7 @@ float ScoreTimbre(const ClipAnalysis& sample, const ClipAnalysis& recording) {
 
 // The mean of the loudest tenth of the frames.
 float LoudLevel(std::vector<float> rms) {
-    std::ranges::replace_if(
-        rms, [](float level) { return std::isnan(level); }, 0.0f);  // NaN has no place in an order
+    for (float& level : rms) level = std::fmax(level, 0.0f);  // NaN would break the sort
     std::ranges::sort(rms);
     const int count = std::max(1, static_cast<int>(rms.size() / 10));
     return std::accumulate(rms.end() - count, rms.end(), 0.0f) / static_cast<float>(count);

@@ -14,20 +14,24 @@ namespace {
 constexpr float Negligible = 1e-9f;
 
 // Neighbouring lags are summed side by side. Each sum keeps its order, so the results are those of the plain loop on
-// any processor. This many lags fill the registers that every 64-bit processor has, and no more.
-constexpr int LagsAtOnce = 48;
-using LagSums = float __attribute__((vector_size(LagsAtOnce * sizeof(float))));
+// any processor. Twelve vectors of four are as many as stay in the registers of the oldest 64-bit one.
+using FourLags = float __attribute__((vector_size(4 * sizeof(float))));
+constexpr int Vectors = 12;
+constexpr int LagsAtOnce = 4 * Vectors;
 
-// Appends the sums of x[j] * x[j + lag] for `LagsAtOnce` lags. `x` holds `count` samples and then as many zeros as
+// Writes the sums of x[j] * x[j + lag] for `LagsAtOnce` lags. `x` holds `count` samples and then as many zeros as
 // there are lags, which add nothing to the sums that end sooner.
-void AppendProducts(const float* x, int count, int firstLag, std::vector<float>& products) {
-    LagSums sums{};
+void SumProducts(const float* x, int count, int firstLag, float* products) {
+    FourLags sums[Vectors]{};
     for (int j = 0; j < count - firstLag; ++j) {
-        LagSums later;
-        std::memcpy(&later, x + j + firstLag, LagsAtOnce * sizeof(float));
-        sums += x[j] * later;
+#pragma unroll
+        for (int i = 0; i < Vectors; ++i) {
+            FourLags later;
+            std::memcpy(&later, x + j + firstLag + 4 * i, sizeof later);
+            sums[i] += x[j] * later;
+        }
     }
-    for (int i = 0; i < LagsAtOnce; ++i) products.push_back(sums[i]);
+    std::memcpy(products, sums, sizeof sums);
 }
 
 // Indexed by lag; 0 below `lowLag`.
@@ -43,9 +47,9 @@ std::vector<float> Correlate(std::span<const float> frame, int lowLag, int highL
         energyBefore[j + 1] = energy;
     }
 
-    std::vector<float> correlation(lowLag);
-    correlation.reserve(highLag + LagsAtOnce);
-    for (int lag = lowLag; lag <= highLag; lag += LagsAtOnce) AppendProducts(centred.data(), count, lag, correlation);
+    std::vector<float> correlation(highLag + LagsAtOnce);
+    for (int lag = lowLag; lag <= highLag; lag += LagsAtOnce)
+        SumProducts(centred.data(), count, lag, &correlation[lag]);
     correlation.resize(highLag + 1);
 
     for (int lag = lowLag; lag <= highLag; ++lag) {

@@ -1,0 +1,144 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "support/LogCapture.h"
+#include "voice/Tones.h"
+#include "voice/VoiceScorer.h"
+#include "voice/scoring/Pitch.h"
+
+namespace gabblo {
+namespace {
+
+using namespace testing;
+using VoiceScorer::Score;
+
+AudioClip Tune(double transposition = 1, double amplitude = 0.2, int rate = 22050) {
+    return Tones({{0.3}, {0.5, 180 * transposition, amplitude}, {0.3}, {0.7, 240 * transposition, amplitude}, {0.2}},
+                 rate);
+}
+
+TEST(VoiceScorer, GivesACopyFullMarksAtAnyRate) {
+    for (const int rate : {8000, 22050, 44100, 48000}) {
+        const VoiceScoreResult result = Score(Tune(1, 0.2, rate), Tune(1, 0.2, rate));
+        EXPECT_THAT(result, FieldsAre(100, 100, 100, 100, 100, 0, 100, 100, 2, 2, AllOf(Ge(60), Le(72)), "")) << rate;
+    }
+}
+
+TEST(VoiceScorer, ForgivesATranspositionAndReportsIt) {
+    const VoiceScoreResult result = Score(Tune(), Tune(std::exp2(-5.0 / 12)));
+    EXPECT_EQ(result.pitch, 100);
+    EXPECT_NEAR(result.pitchOffsetSemitones, -5, 0.03);
+}
+
+TEST(VoiceScorer, ChargesForAWrongNoteByHowFarOffItIs) {
+    const AudioClip sample = Tones({{4, 200}});
+    for (const auto& [semitones, pitch] : {std::pair{0.7, 100}, {2.375, 87}, {-2.375, 87}, {4.1, 75}, {9.0, 75}}) {
+        const AudioClip take = Tones({{3, 200}, {1, 200 * std::exp2(semitones / 12)}});
+        EXPECT_NEAR(Score(sample, take).pitch, pitch, 1) << semitones;
+    }
+}
+
+TEST(VoiceScorer, NeedsEightFramesOfPitchButScoresTheRestWithout) {
+    // The last frame of a clip is too short to have a pitch.
+    const AudioClip sample = Tones({{1, 200}});
+    EXPECT_THAT(Score(sample, Tones({{0.16, 220}})), FieldsAre(Gt(0), 0, Gt(0), Gt(0), 100, 0, _, _, _, _, 8, ""));
+    EXPECT_EQ(Score(sample, Tones({{0.18, 220}})).pitch, 100);
+}
+
+TEST(VoiceScorer, BridgesShortGapsAndIgnoresShortBursts) {
+    // At 51,200 Hz a frame's window is exactly one hop, so that frames can be counted.
+    const auto frames = [](std::vector<int> soundAndSilence) {
+        std::vector<Tone> tones;
+        for (const int count : soundAndSilence) tones.push_back({count * 0.02, tones.size() % 2 == 0 ? 200.0 : 0});
+        return Tones(tones, 51200);
+    };
+    const struct {
+        std::vector<int> take;
+        int segments, pause, sustain;
+    } cases[] = {
+        {{10, 4, 6}, 1, 89, 100},   // one segment of 20
+        {{10, 5, 5}, 2, 86, 29},    // 10 against 20, and one without a partner
+        {{17, 3}, 1, 92, 100},      // near enough in length
+        {{4, 5, 11}, 1, 86, 65},    // the burst is no segment
+        {{4, 16}, 0, 33, 0},        // and neither is this one
+        {{0, 10, 20}, 1, 67, 100},  // late: only the common frames are compared
+    };
+    for (const auto& [take, segments, pause, sustain] : cases) {
+        const VoiceScoreResult result = Score(frames({20}), frames(take));
+        EXPECT_THAT(std::tie(result.recordingSegments, result.pauseScore, result.sustainScore),
+                    FieldsAre(segments, pause, sustain))
+            << PrintToString(take);
+        EXPECT_NEAR(result.timing, (pause + sustain) / 2.0, 1);
+    }
+}
+
+TEST(VoiceScorer, GivesFullPowerFromHalfTheSamplesLoudness) {
+    const struct {
+        double sample, take;
+        int power;
+    } cases[] = {{0.4, 0.8, 100}, {0.4, 0.2, 100}, {0.4, 0.15, 75}, {0.4, 0.1, 50}, {0.05, 0.07, 100}};
+    for (const auto& [sample, take, power] : cases) {
+        EXPECT_EQ(Score(Tune(1, sample), Tune(1, take)).power, power) << sample << ' ' << take;
+    }
+}
+
+TEST(VoiceScorer, HearsTimbreAndWeighsTheAspects) {
+    const VoiceScoreResult result = Score(Tones({{1, 150, 0.4, 20}}), Tones({{0.6, 300, 0.15, 2}, {0.4}}));
+    EXPECT_LT(result.timbre, 60);
+    EXPECT_NEAR(result.total, 0.35 * result.pitch + 0.25 * result.timing + 0.15 * result.timbre + 0.25 * result.power,
+                1);
+}
+
+TEST(VoiceScorer, ScoresTheMeanOfTheChannels) {
+    AudioClip stereo{.channels = 2};
+    for (const float value : Tune(1.1, 0.08).samples) stereo.samples.insert(stereo.samples.end(), {2 * value, 0});
+    EXPECT_EQ(Score(Tune(), stereo), Score(Tune(), Tune(1.1, 0.08)));
+}
+
+TEST(VoiceScorer, SaysWhyNothingWasScored) {
+    const LogCapture log;
+    const AudioClip silence = Tones({{1}}), whisper = Tones({{1, 200, 0.04 * std::sqrt(2), 1}});
+    EXPECT_EQ(Score(Tune(), silence), VoiceScoreResult{.note = "recording is silent"});
+    EXPECT_EQ(Score(Tune(), whisper), (VoiceScoreResult{.activeFrames = 50, .note = "recording is silent"}));
+    EXPECT_EQ(Score(silence, whisper), (VoiceScoreResult{.activeFrames = 50, .note = "sample has no audible frame"}));
+    EXPECT_EQ(Score(std::make_shared<AudioClip>(Tune()), nullptr), VoiceScoreResult{.note = "missing clip"});
+    EXPECT_THAT(log.Warnings(), ElementsAre("VoiceScorer: The sample clip has no audible frame; scoring 0.",
+                                            "VoiceScorer: Cannot score a missing audio clip."));
+}
+
+TEST(VoiceScorer, StaysInRangeOnBrokenInput) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const AudioClip good = Tones({{0.5, 200}});
+    std::vector<AudioClip> clips{good,
+                                 {},
+                                 {.samples = {0.5f}},
+                                 {.channels = 0, .frequency = 0, .samples = {1, -1, 1}},
+                                 {.channels = 3, .frequency = 2'000'000'000, .samples = good.samples}};
+    for (const float poison : {std::numeric_limits<float>::quiet_NaN(), infinity, -infinity, 1e30f}) {
+        clips.push_back({.samples = std::vector(3000, poison)});
+        clips.push_back(good);
+        clips.back().samples[5000] = poison;
+    }
+
+    Log::SetSink([](Log::Level, std::string_view) {});
+    for (const AudioClip& sample : clips) {
+        for (const AudioClip& take : clips) {
+            const VoiceScoreResult r = Score(sample, take);
+            EXPECT_THAT((std::vector{r.total, r.pitch, r.timing, r.timbre, r.power, r.pauseScore, r.sustainScore}),
+                        Each(AllOf(Ge(0), Le(100))));
+            EXPECT_TRUE(std::isfinite(r.pitchOffsetSemitones));
+        }
+    }
+}
+
+// Sweeps the lags of every block that is summed side by side.
+TEST(EstimatePitch, FindsEveryPitchOfItsRange) {
+    for (double hertz = 72; hertz < 470; hertz *= 1.02) {
+        const AudioClip frame = Tones({{0.064, hertz}}, 11025);
+        EXPECT_NEAR(VoiceScorer::EstimatePitch(frame.samples, 11025), hertz, hertz * 0.005);
+    }
+}
+
+}  // namespace
+}  // namespace gabblo
