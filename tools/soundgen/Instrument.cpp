@@ -62,17 +62,14 @@ Signal Instrument::PlayNote(const Step& step, const Contour& contour) const {
     return note;
 }
 
-// Through a state-variable band pass, which may be swept.
 void Instrument::AddNoise(Signal& note, const std::vector<float>& hertz) const {
     const float decay = DecayPerSample(noiseDecay);
     Noise source;
-    float level = noise, band = 0, low = 0;
+    StateVariableFilter filter;
+    float level = noise;
     for (std::size_t i = 0; i < note.size() && level > Inaudible; ++i, level *= decay) {
-        const float tuning = std::tan(Tau / 2 * std::min(hertz[i], HighestHertz) / Rate);
-        const float output = (band + tuning * (source.Next() - low)) / (1 + tuning * (tuning + noiseWidth));
-        band = 2 * output - band;
-        low += 2 * tuning * output;
-        note[i] += level * output;
+        filter.Tune(std::min(hertz[i], HighestHertz), noiseWidth);
+        note[i] += level * filter.Next(source.Next()).band;
     }
 }
 

@@ -10,17 +10,25 @@ namespace {
 
 constexpr float Ceiling = 0.89f;
 
-// Echoes that grow duller and lose 60 dB in `decaySeconds`.
-void AddEchoes(Signal& wet, const Signal& dry, int delay, float decaySeconds) {
-    constexpr float denormalGuard = 1e-15f;
-    const float feedback = DbToAmplitude(-60 * static_cast<float>(delay) / Rate / decaySeconds);
-    LowPass walls(3500);
-    Signal echo(dry.size());
-    for (std::size_t i = delay; i < dry.size(); ++i) {
-        echo[i] = walls.Next(dry[i - delay] + feedback * echo[i - delay] + denormalGuard);
-        wet[i] += echo[i];
+// Repeats its input, duller each time, and loses 60 dB in `decaySeconds`.
+class Echo {
+public:
+    Echo(int delay, float decaySeconds)
+        : line(delay), feedback(DbToAmplitude(-60 * static_cast<float>(delay) / Rate / decaySeconds)) {}
+
+    float Next(float input) {
+        const float output = walls.Next(line[position] + DenormalGuard);
+        line[position] = input + feedback * output;
+        if (++position == line.size()) position = 0;
+        return output;
     }
-}
+
+private:
+    Signal line;
+    std::size_t position = 0;
+    float feedback;
+    LowPass walls{3500};
+};
 
 // An all-pass, which multiplies echoes without colouring them.
 void Diffuse(Signal& signal, std::size_t delay) {
@@ -35,6 +43,8 @@ void Diffuse(Signal& signal, std::size_t delay) {
 
 // Ducks smoothly around each peak; clipping it would be heard as a click.
 void Limit(Signal& signal) {
+    if (std::ranges::all_of(signal, [](float value) { return std::abs(value) <= Ceiling; })) return;
+
     constexpr float recovery = 1 / (0.02f * Rate);
     std::vector<float> gain(signal.size());
     for (std::size_t i = 0; i < signal.size(); ++i) gain[i] = Ceiling / std::max(Ceiling, std::abs(signal[i]));
@@ -50,8 +60,12 @@ void AddReverb(Signal& signal, float amount) {
     const float decaySeconds = Lerp(0.25f, 1.6f, amount);
     signal.resize(signal.size() + ToSamples(0.5f * decaySeconds));
 
+    std::vector<Echo> echoes;
+    for (const int delay : {557, 641, 743, 829, 947, 1051}) echoes.emplace_back(delay, decaySeconds);
     Signal wet(signal.size());
-    for (const int delay : {557, 641, 743, 829, 947, 1051}) AddEchoes(wet, signal, delay, decaySeconds);
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        for (Echo& echo : echoes) wet[i] += echo.Next(signal[i]);
+    }
     for (const int delay : {277, 113, 41}) Diffuse(wet, delay);
     MixInto(signal, wet, 0, Lerp(0.025f, 0.11f, amount));
 }

@@ -52,4 +52,10 @@ Noise::Noise() : state(Random::Range(0, INT_MAX)) {}
 
 LowPass::LowPass(float hertz) : share(1 - std::exp(-Tau * hertz / Rate)) {}
 
+void StateVariableFilter::Tune(float hertz, float width) {
+    tuning = std::tan(Tau / 2 * hertz / Rate);
+    damping = tuning + width;
+    scale = 1 / (1 + tuning * damping);
+}
+
 }  // namespace gabblo::SoundGen

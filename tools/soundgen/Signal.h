@@ -11,6 +11,9 @@ namespace gabblo::SoundGen {
 constexpr int Rate = 22050;
 constexpr float Tau = 2 * std::numbers::pi_v<float>;
 
+/// Fed to filters that ring out in silence: numbers that die away entirely become very slow to work with.
+constexpr float DenormalGuard = 1e-15f;
+
 /// Mono samples at `Rate`.
 using Signal = std::vector<float>;
 
@@ -56,6 +59,29 @@ public:
 private:
     float share;
     float value = 0;
+};
+
+/// Two poles, and may be retuned while it sounds.
+class StateVariableFilter {
+public:
+    struct Output {
+        float band, high;
+    };
+
+    /// `width` is that of the band, as a share of `hertz`, which must be below half the rate.
+    void Tune(float hertz, float width);
+
+    Output Next(float input) {
+        const float high = (input - damping * bandState - lowState) * scale;
+        const float band = bandState + tuning * high;
+        bandState = band + tuning * high;
+        lowState += 2 * tuning * band;
+        return {band, high};
+    }
+
+private:
+    float tuning = 0, damping = 0, scale = 1;
+    float bandState = 0, lowState = 0;
 };
 
 }  // namespace gabblo::SoundGen

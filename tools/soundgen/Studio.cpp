@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -11,14 +12,15 @@
 #include "soundgen/Setting.h"
 #include "voice/PlaybackLoudness.h"
 #include "voice/Resample.h"
+#include "voice/VoiceScorer.h"
 
 namespace gabblo::SoundGen {
 namespace {
 
 constexpr float LeadInSeconds = 0.3f;
-constexpr float LatestEntrySeconds = 0.18f;  // how late the clumsiest bot comes in
+constexpr float LatestEntrySeconds = 0.28f;  // how late the clumsiest bot comes in
 constexpr float DefaultReverb = 0.1f;
-constexpr float Clumsiness[] = {0.16f, 0.5f, 1};  // of a sample's imitations, in order
+constexpr float Clumsiness[] = {0.22f, 0.58f, 1};  // of a sample's imitations
 
 // Each sound has its own seed, so that editing one recipe changes no other.
 void SeedFor(const std::string& key) {
@@ -71,6 +73,18 @@ Signal AfterLeadIn(Signal signal) {
     return signal;
 }
 
+// A clumsy bot can be lucky. The keys stay in place, and the sounds move so that the best comes first.
+void RankImitations(const Signal& sample, std::span<Studio::Sound> imitations) {
+    const AudioClip original{.frequency = Rate, .samples = sample};
+    std::multimap<int, Signal, std::greater<>> byScore;
+    for (const Studio::Sound& imitation : imitations) {
+        byScore.emplace(VoiceScorer::Score(original, {.frequency = Rate, .samples = imitation.signal}).total,
+                        imitation.signal);
+    }
+    auto next = byScore.begin();
+    for (Studio::Sound& imitation : imitations) imitation.signal = std::move(next++->second);
+}
+
 }  // namespace
 
 Studio::Studio(std::filesystem::path recipeDirectory)
@@ -100,6 +114,7 @@ std::vector<Studio::Sound> Studio::MakeSample(const SampleInfo& sample, const Js
         SeedFor(sample.botClips[i]);
         sounds.push_back({sample.botClips[i], Blaming(recipe, [&] { return Imitate(recipe, i, imitators[i]); })});
     }
+    RankImitations(sounds.front().signal, std::span(sounds).subspan(1));
     return sounds;
 }
 

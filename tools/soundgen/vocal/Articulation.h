@@ -30,6 +30,15 @@ constexpr float BinHertz(int bin) {
     return (static_cast<float>(bin) + 0.5f) * Rate / (2 * SpectrumBins);
 }
 
+/// Noise has none of the bass that the vocal folds give.
+inline void ThinOutUnvoiced(MouthFrame& frame) {
+    if (frame.voicing >= 1) return;
+    for (int bin = 0; bin < SpectrumBins; ++bin) {
+        const float square = BinHertz(bin) * BinHertz(bin), treble = square / (square + 1000 * 1000);
+        frame.spectrum[bin] *= frame.voicing + (1 - frame.voicing) * treble * treble;
+    }
+}
+
 inline int FrameCount(const Step& step) {
     return std::max(1, (ToSamples(step.seconds) + FrameSamples / 2) / FrameSamples);
 }

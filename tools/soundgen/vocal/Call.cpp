@@ -22,36 +22,39 @@ struct Phone {
     float closure = 0;  // the share of its time that a stop is held shut
 };
 
+// clang-format off
 constexpr Phone Phones[] = {
+    //    formants            seconds level   voicing damping hiss    closure
     {'a', {760, 1200, 2550}},
     {'A', {700, 1680, 2450}},
     {'e', {520, 1850, 2520}},
     {'i', {300, 2250, 2950}},
-    {'o', {500, 850, 2500}},
-    {'u', {330, 760, 2350}},
+    {'o', {500,  850, 2500}},
+    {'u', {330,  760, 2350}},
     {'U', {600, 1220, 2450}},
     {'R', {470, 1300, 1680}},
-    {.letter = 'M', .formants = {260, 1050, 2300}, .level = 0.8f, .damping = 4},
-    {.letter = 'm', .formants = {260, 1000, 2200}, .seconds = 0.08f, .level = 0.55f, .damping = 5},
-    {.letter = 'n', .formants = {260, 1550, 2600}, .seconds = 0.07f, .level = 0.55f, .damping = 5},
-    {.letter = 'l', .formants = {340, 1150, 2800}, .seconds = 0.06f, .level = 0.6f, .damping = 2},
-    {'r', {350, 1050, 1450}, 0.07f, 0.7f},
-    {'w', {300, 620, 2200}, 0.07f, 0.55f},
-    {'y', {270, 2200, 3000}, 0.06f, 0.65f},
-    {.letter = 'h', .seconds = 0.07f, .level = 0.22f, .voicing = 0, .damping = 2},
-    {.letter = 'H', .seconds = 0.22f, .level = 0.2f, .voicing = 0, .damping = 2},
-    {.letter = 's', .formants = {320, 1500, 2600}, .seconds = 0.1f, .level = 0.2f, .voicing = 0, .hiss = 6000},
-    {.letter = 'S', .formants = {300, 1850, 2600}, .seconds = 0.11f, .level = 0.4f, .voicing = 0, .hiss = 3000},
-    {.letter = 'f', .formants = {340, 1000, 2200}, .seconds = 0.08f, .level = 0.13f, .voicing = 0, .hiss = 4200},
-    {.letter = 'v', .formants = {260, 1000, 2200}, .seconds = 0.07f, .level = 0.4f, .voicing = 0.8f, .damping = 3},
-    {.letter = 'z', .formants = {260, 1500, 2600}, .seconds = 0.08f, .level = 0.35f, .voicing = 0.7f, .hiss = 5500},
-    {.letter = 'b', .formants = {240, 850, 2150}, .seconds = 0.05f, .level = 0.7f, .closure = 0.75f},
-    {.letter = 'd', .formants = {240, 1700, 2650}, .seconds = 0.05f, .level = 0.7f, .closure = 0.75f},
-    {.letter = 'g', .formants = {240, 1800, 2150}, .seconds = 0.055f, .level = 0.7f, .closure = 0.7f},
-    {'p', {350, 900, 2150}, 0.07f, 0.25f, 0, 2, 1000, 0.65f},
-    {'t', {350, 1700, 2650}, 0.07f, 0.28f, 0, 2, 4200, 0.55f},
-    {'k', {330, 1750, 2200}, 0.08f, 0.32f, 0, 2, 1900, 0.5f},
+    {'M', {260, 1050, 2300},  0,      0.8f,   1,      4},
+    {'m', {260, 1000, 2200},  0.08f,  0.55f,  1,      5},
+    {'n', {260, 1550, 2600},  0.07f,  0.55f,  1,      5},
+    {'l', {340, 1150, 2800},  0.06f,  0.6f,   1,      2},
+    {'r', {350, 1050, 1450},  0.07f,  0.7f},
+    {'w', {300,  620, 2200},  0.07f,  0.55f},
+    {'y', {270, 2200, 3000},  0.06f,  0.65f},
+    {'h', {  0,    0,    0},  0.07f,  0.18f,  0,      2},
+    {'H', {  0,    0,    0},  0.22f,  0.2f,   0,      2},
+    {'s', {320, 1500, 2600},  0.1f,   0.2f,   0,      1,      6000},
+    {'S', {300, 1850, 2600},  0.11f,  0.35f,  0,      1,      3000},
+    {'f', {340, 1000, 2200},  0.08f,  0.1f,   0,      2,      4200},
+    {'v', {260, 1000, 2200},  0.07f,  0.4f,   0.8f,   3},
+    {'z', {260, 1500, 2600},  0.08f,  0.35f,  0.7f,   1,      5500},
+    {'b', {240,  850, 2150},  0.05f,  0.7f,   1,      1,      0,      0.75f},
+    {'d', {240, 1700, 2650},  0.05f,  0.7f,   1,      1,      0,      0.75f},
+    {'g', {240, 1800, 2150},  0.055f, 0.7f,   1,      1,      0,      0.7f},
+    {'p', {350,  900, 2150},  0.07f,  0.2f,   0,      2,      1000,   0.65f},
+    {'t', {350, 1700, 2650},  0.07f,  0.2f,   0,      2,      4200,   0.55f},
+    {'k', {330, 1750, 2200},  0.08f,  0.25f,  0,      2,      1900,   0.5f},
 };
+// clang-format on
 
 // Each of the mouth's movements, frame by frame.
 struct Gestures {
@@ -168,7 +171,7 @@ Spectrum Throat(const Voice& voice) {
     Spectrum spectrum;
     for (int bin = 0; bin < SpectrumBins; ++bin) {
         const float hertz = BinHertz(bin) / voice.formants;
-        spectrum[bin] = 1 / (1 + hertz * hertz / (250 * 250)) / (1 + hertz * hertz / (4000 * 4000));
+        spectrum[bin] = 1 / (1 + hertz * hertz / (250 * 250)) / (1 + hertz * hertz / (2800 * 2800));
     }
     for (int formant = 4; formant <= 60; ++formant) {
         const float hertz = (1000.0f * formant - 500) * voice.formants;
@@ -177,15 +180,14 @@ Spectrum Throat(const Voice& voice) {
     return spectrum;
 }
 
-// Noise has none of the folds' bass, and that of a narrow passage has a peak of its own.
-void AddNoiseColour(Spectrum& spectrum, float voicing, float hiss) {
-    const float total = std::accumulate(spectrum.begin(), spectrum.end(), 0.0f);
+// The noise of a narrow passage has a peak of its own.
+void AddHiss(MouthFrame& frame, float peakHertz) {
+    const float unvoiced = 1 - frame.voicing;
+    const float peak = 0.1f * unvoiced * unvoiced * std::accumulate(frame.spectrum.begin(), frame.spectrum.end(), 0.0f);
     for (int bin = 0; bin < SpectrumBins; ++bin) {
-        const float hertz = BinHertz(bin), treble = hertz * hertz / (hertz * hertz + 1200 * 1200);
-        spectrum[bin] *= Lerp(treble * treble, 1, voicing);
-        if (hiss == 0) continue;
-        const float distance = 1 + 4 * (hertz / hiss - hiss / hertz) * (hertz / hiss - hiss / hertz);
-        spectrum[bin] += total * 0.05f * (1 - voicing) * (1 - voicing) / (distance * distance);
+        const float detuning = BinHertz(bin) / peakHertz - peakHertz / BinHertz(bin);
+        const float fall = 1 + 3 * detuning * detuning;
+        frame.spectrum[bin] += peak / (fall * fall);
     }
 }
 
@@ -212,7 +214,8 @@ Articulation ArticulateCall(const Line& line, const Voice& voice) {
         for (int k = 0; k < 3; ++k) {
             Resonate(frame.spectrum, gestures.formants[k][i] * voice.formants, bandwidths[k] * voice.formants);
         }
-        if (frame.voicing < 1) AddNoiseColour(frame.spectrum, frame.voicing, gestures.hiss[i]);
+        ThinOutUnvoiced(frame);
+        if (gestures.hiss[i] > 0) AddHiss(frame, gestures.hiss[i]);
     }
     return frames;
 }

@@ -42,13 +42,12 @@ void Mistune(Line& line, float clumsiness) {
     for (Step& step : line) {
         if (step.IsRest()) continue;
         const Contour written = step.pitches.front();
-        const float wrongNote = Slip(3.5f * clumsiness), bend = Slip(6 * clumsiness * std::min(step.seconds, 1.0f));
+        const float wrongNote = Slip(4.5f * clumsiness), bend = Slip(8 * clumsiness * std::min(step.seconds, 1.0f));
         Contour& sung = step.pitches.front();
         sung.resize(2 * written.size() + 1);
         for (std::size_t i = 0; i < sung.size(); ++i) {
             const float t = static_cast<float>(i) / (sung.size() - 1);
-            sung[i] =
-                Lerp(Along(written, t), middle, 0.45f * clumsiness) + wrongNote + bend * std::cos(0.75f * Tau * t);
+            sung[i] = Lerp(Along(written, t), middle, 0.6f * clumsiness) + wrongNote + bend * std::cos(0.75f * Tau * t);
         }
     }
 }
@@ -56,7 +55,7 @@ void Mistune(Line& line, float clumsiness) {
 // Rushes one step and drags another, and runs out of breath on long ones.
 void Mistime(Line& line, float clumsiness) {
     for (Step& step : line) {
-        step.seconds *= 1 + Slip(0.3f * clumsiness) - 0.2f * clumsiness * Clamp01(step.seconds - 0.3f);
+        step.seconds *= 1 + Slip(0.36f * clumsiness) - 0.3f * clumsiness * Clamp01(step.seconds - 0.3f);
         step.gain *= DbToAmplitude(Slip(2.5f * clumsiness));
     }
 }

@@ -51,11 +51,19 @@ Utterance Analyse(cst_voice* speaker, const std::string& text) {
 void ReadFrames(const cst_utterance& utterance, cst_cg_db& model, Pronunciation& result) {
     const Track track(mlpg(val_track(feat_val(utterance.features, "param_track")), &model), delete_track);
     for (int i = 0; i < track->num_frames; ++i) {
-        const float* channels = track->frames[i];  // the pitch, and then the cepstrum
-        Pronunciation::Frame& frame = result.frames.emplace_back();
-        frame.voicing = channels[0] > 0 ? 1 : 0;
-        std::copy_n(channels + 1, Pronunciation::CepstrumSize, frame.cepstrum.begin());
+        // The first channel is the pitch.
+        std::copy_n(track->frames[i] + 1, Pronunciation::CepstrumSize, result.frames.emplace_back().cepstrum.begin());
     }
+}
+
+bool Has(const cst_item* phone, const char* feature, std::string_view value) {
+    return ffeature_string(phone, feature) == value;
+}
+
+// By the book and not as the speaker has it: they slur, and a performer must not.
+float VoicingOf(const cst_item* phone) {
+    if (Has(phone, "ph_cvox", "-")) return 0;
+    return Has(phone, "ph_ctype", "f") || Has(phone, "ph_ctype", "a") ? 0.65f : 1;
 }
 
 void ReadSyllables(const cst_utterance& utterance, Pronunciation& result) {
@@ -64,21 +72,15 @@ void ReadSyllables(const cst_utterance& utterance, Pronunciation& result) {
     for (const cst_item* phone = relation_head(utt_relation(&utterance, "Segment")); phone; phone = item_next(phone)) {
         const int end = std::min(RoundToInt(item_feat_float(phone, "end") / result.frameSeconds),
                                  static_cast<int>(result.frames.size()));
-        const auto is = [&](const char* feature, std::string_view value) {
-            return ffeature_string(phone, feature) == value;
-        };
-        if (!is("name", "pau")) {
+        if (!Has(phone, "name", "pau")) {
             const cst_item* parent = item_parent(item_as(phone, "SylStructure"));
             if (std::exchange(syllable, parent) != parent) result.syllables.push_back({start, start, end, end});
             Pronunciation::Syllable& current = result.syllables.back();
             current.end = end;
 
-            const bool vowel = is("ph_vc", "+"), hisses = is("ph_ctype", "f") || is("ph_ctype", "a");
-            if (vowel) current = {current.start, start, end, end};
-            for (int i = start; i < end; ++i) {
-                float& voicing = result.frames[i].voicing;
-                voicing = vowel ? 1 : voicing * (hisses ? 0.6f : 1);
-            }
+            if (Has(phone, "ph_vc", "+")) current = {current.start, start, end, end};
+            const float voicing = VoicingOf(phone);
+            for (int i = start; i < end; ++i) result.frames[i].voicing = voicing;
         }
         start = end;
     }
@@ -90,6 +92,7 @@ Pronunciation Pronounce(const std::string& speaker, const std::string& text) {
     const Utterance utterance = Analyse(FindSpeaker(speaker), text);
     cst_cg_db& model = *val_cg_db(feat_val(utterance->features, "cg_db"));
     Pronunciation result{.frameSeconds = model.frame_advance,
+                         .formants = speaker == "slt" ? 1.15f : 1,
                          .topHertz = static_cast<float>(model.sample_rate) / 2,
                          .warp = model.mlsa_alpha};
     ReadFrames(*utterance, model, result);

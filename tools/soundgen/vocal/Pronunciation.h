@@ -26,6 +26,7 @@ struct Pronunciation {
     std::vector<Frame> frames;
     std::vector<Syllable> syllables;
     float frameSeconds = 0;
+    float formants = 1;  ///< the speaker's resonances beside a man's
     float topHertz = 0;  ///< nothing is known of the spectrum above this
     float warp = 0;      ///< the all-pass constant that bends frequency towards the mel scale
 };

@@ -13,6 +13,10 @@ namespace {
 
 // The speakers are averages of many recordings, which blurs their formants.
 constexpr float Sharpening = 1.3f;
+// The share of their bandwidth that holds speech and not the edge of the recording.
+constexpr float Trusted = 0.85f;
+// Consonants at reading pace would be lost between long vowels.
+constexpr float Enunciation = 1.3f;
 
 std::string TextOf(const Line& line) {
     std::string text;
@@ -31,14 +35,14 @@ class SpectrumReader {
 public:
     SpectrumReader(const Pronunciation& speech, const Voice& voice) : speech(speech) {
         for (int bin = 0; bin < SpectrumBins; ++bin) {
-            const float place = BinHertz(bin) / voice.formants / speech.topHertz;
-            const float angle = std::min(place, 0.95f) * Tau / 2;
+            const float place = BinHertz(bin) * speech.formants / voice.formants / speech.topHertz;
+            const float angle = std::min(place, Trusted) * Tau / 2;
             const float warped =
                 angle + 2 * std::atan2(speech.warp * std::sin(angle), 1 - speech.warp * std::cos(angle));
             for (int k = 0; k < Pronunciation::CepstrumSize; ++k) {
                 cosines[k][bin] = 2 * std::cos(warped * k) * (k >= 2 ? Sharpening : 1);
             }
-            rollOff[bin] = -10 * std::max(0.0f, place - 0.95f);
+            rollOff[bin] = -10 * std::max(0.0f, place - Trusted);
         }
     }
 
@@ -55,6 +59,7 @@ public:
             for (int bin = 0; bin < SpectrumBins; ++bin) frame.spectrum[bin] += weight * cosines[k][bin];
         }
         for (float& power : frame.spectrum) power = std::exp(power);
+        ThinOutUnvoiced(frame);
         frame.level = std::sqrt(std::accumulate(frame.spectrum.begin(), frame.spectrum.end(), 0.0f));
         return frame;
     }
@@ -70,7 +75,8 @@ private:
 float PositionAt(const Step& step, const Pronunciation::Syllable& syllable, float frameSeconds, float time) {
     const float onset = syllable.vowelStart - syllable.start, coda = syllable.end - syllable.vowelEnd;
     const float vowel = syllable.vowelEnd - syllable.vowelStart;
-    const float consonantPace = frameSeconds * ConsonantSqueeze(step, (onset + coda) * frameSeconds);
+    const float consonantPace =
+        Enunciation * frameSeconds * ConsonantSqueeze(step, (onset + coda) * Enunciation * frameSeconds);
     const float vowelSeconds = step.seconds - (onset + coda) * consonantPace;
     const float wayIn = 0.25f * std::min(vowelSeconds, vowel * frameSeconds);
     const float wayOut = 0.4f * std::min(vowelSeconds, 2 * vowel * frameSeconds);
@@ -101,7 +107,7 @@ void AppendSyllable(const Step& step, const Pronunciation::Syllable& syllable, f
     // The speakers read aloud and trail off; a performer gives every syllable its full voice.
     for (MouthFrame& frame : std::span(frames).last(count)) {
         const float share = frame.level / loudest;
-        frame.level = 1.35f * share / (share + 0.35f) * Lerp(0.7f, 1, frame.voicing);
+        frame.level = Lerp(share, 1.7f * share / (share + 0.7f), frame.voicing);
     }
 }
 

@@ -33,9 +33,8 @@ void VocalTract::Shape(const Spectrum& spectrum) {
 
 // Each junction is a rotation, which can neither add energy nor click when it turns.
 void VocalTract::Filter(std::span<float> samples) {
-    constexpr float denormalGuard = 1e-15f;
     for (float& sample : samples) {
-        float forward = sample + denormalGuard;
+        float forward = sample + DenormalGuard;
         for (int i = Order - 1; i >= 0; --i) {
             backward[i + 1] = reflection[i] * forward + transmission[i] * backward[i];
             forward = transmission[i] * forward - reflection[i] * backward[i];

@@ -20,6 +20,10 @@ void AddPulse(Signal& signal, std::size_t start, float delay, float amplitude) {
     }
 }
 
+std::span<float> FrameOf(Signal& signal, std::size_t frame) {
+    return std::span(signal).subspan(frame * FrameSamples, FrameSamples);
+}
+
 // The vocal folds and the air that passes them: a flat spectrum of power 1.
 class Larynx {
 public:
@@ -71,12 +75,24 @@ void Disperse(Signal& signal) {
     }
 }
 
+// A formant below the pitch would turn the folds' unevenness into a rumble.
+void CutBelowPitch(Signal& signal, const std::vector<float>& hertz) {
+    StateVariableFilter filter;
+    for (std::size_t frame = 0; frame < hertz.size(); ++frame) {
+        filter.Tune(0.75f * hertz[frame], 1.2f);
+        for (float& value : FrameOf(signal, frame)) value = filter.Next(value).high;
+    }
+}
+
 // Scales each frame by a gain that slides from the one before.
 void ApplyGains(Signal& signal, const std::vector<float>& gains) {
     float gain = 0;
     for (std::size_t frame = 0; frame < gains.size(); ++frame) {
         const float step = (gains[frame] - gain) / FrameSamples;
-        for (float& value : std::span(signal).subspan(frame * FrameSamples, FrameSamples)) value *= gain += step;
+        for (float& value : FrameOf(signal, frame)) {
+            gain += step;
+            value *= gain;
+        }
         gain = gains[frame];
     }
 }
@@ -85,7 +101,7 @@ void ApplyGains(Signal& signal, const std::vector<float>& gains) {
 void HoldLevels(Signal& signal, const std::vector<float>& levels) {
     std::vector<float> wanted, found;
     for (std::size_t frame = 0; frame < levels.size(); ++frame) {
-        const float rms = Rms(std::span(signal).subspan(frame * FrameSamples, FrameSamples));
+        const float rms = Rms(FrameOf(signal, frame));
         wanted.push_back(levels[frame] * levels[frame]);
         found.push_back(rms * rms);
     }
@@ -114,8 +130,9 @@ Signal Vocalise(const Articulation& mouth, const Prosody& prosody, const Voice& 
     VocalTract tract(voice.brightness);
     for (std::size_t i = 0; i < mouth.size(); ++i) {
         if (levels[i] > 0) tract.Shape(mouth[i].spectrum);
-        tract.Filter(std::span(signal).subspan(i * FrameSamples, FrameSamples));
+        tract.Filter(FrameOf(signal, i));
     }
+    CutBelowPitch(signal, prosody.hertz);
     HoldLevels(signal, levels);
     return signal;
 }

@@ -10,7 +10,7 @@ namespace gabblo::SoundGen {
 struct Voice {
     // The body, which stays a bot's own when it imitates.
     std::string speaker = "slt";  ///< the Flite voice that lends its pronunciation to words
-    float formants = 1;           ///< scales the resonances: above 1 a smaller throat, below 1 a larger one
+    float formants = 1;           ///< the resonances beside a man's: above 1 a smaller throat
     float brightness = 0;         ///< dB an octave added above 700 Hz
     float breath = 0.15f;         ///< 0..1
     float wobble = 1;             ///< unsteadiness of the pitch: 0 for a machine, 1 for a person
