@@ -32,6 +32,7 @@ public:
     std::vector<AnimationState> states;
     bool useUnscaledTime = false;
 
+    /// The state becomes current at once, while the pose blends over to it. An unknown trigger does nothing.
     void SetTrigger(std::string_view trigger);
 
     /// Null when there is no such state.
@@ -40,6 +41,29 @@ public:
 
     /// Starts a state at once, and `then` (if not empty) when it has run its length.
     void Play(std::string_view name, std::string_view then = {});
+
+protected:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+private:
+    struct RestPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
+    void Enter(const AnimationState& state, bool blend);
+    void Advance(float delta);
+    void ApplyPose();
+
+    std::vector<RestPose> rest;
+    std::vector<JointPose> shown;
+    std::vector<JointPose> blendFrom;
+    std::size_t current = 0;
+    std::string queued;
+    float time = 0;
+    float blendLeft = 0;
 };
 
 }  // namespace gabblo
