@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "base/Log.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/Microphone.h"
 #include "engine/flow/Time.h"
 #include "engine/flow/Tween.h"
 #include "engine/platform/Prefs.h"
@@ -28,7 +30,12 @@ void RunHooks(const std::vector<Action>& hooks) {
 
 struct Engine::State {
     State(Devices devices, const std::filesystem::path& dataDirectory)
-        : devices(devices), time(devices.clock), screen(devices.display), prefs(dataDirectory / "prefs.json") {}
+        : devices(devices),
+          time(devices.clock),
+          screen(devices.display),
+          prefs(dataDirectory / "prefs.json"),
+          audio(devices.speaker),
+          microphone(devices.microphone) {}
 
     void On(const input::PauseChanged& event) { minimised = event.paused; }
     void On(const input::QuitRequested&) { quitRequested = true; }
@@ -46,6 +53,7 @@ struct Engine::State {
     }
 
     void StepGame() {
+        microphone.Step();
         assets.FinishLoads();
         scenes.ActivatePending();
         world.RunStartHooks();
@@ -73,6 +81,8 @@ struct Engine::State {
     Time time;
     Screen screen;
     Prefs prefs;
+    AudioListener audio;
+    Microphone microphone;
     Assets assets;
     Scenes scenes;
     TaskScheduler tasks;
@@ -122,6 +132,7 @@ void Engine::Step() {
         state->StepPlatformOnly();
     }
     state->world.DestroyMarked();
+    state->audio.Step(state->gameRuns);
     state->tasks.FreeParked();
 }
 

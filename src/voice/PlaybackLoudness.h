@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/AudioClip.h"
+#include "base/Levels.h"
 
 namespace gabblo {
 
@@ -25,14 +26,5 @@ struct PlaybackLoudness {
     /// `take` must not be null.
     AudioClipPtr BuildPlaybackClip(const AudioClipPtr& take) const;
 };
-
-/// Leaves values within ±0.9 alone and bends the rest so that they stay within ±1.
-float SoftClip(float value);
-
-/// The root mean square; 0 for no samples.
-float Rms(std::span<const float> samples);
-
-float DbToAmplitude(float db);
-float AmplitudeToDb(float amplitude);
 
 }  // namespace gabblo

@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "desktop/standins/StandIns.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
@@ -41,7 +42,7 @@ TestHost::TestHost(const Options& options) : dataDirectory(options.dataDirectory
     display.size = options.screenSize;
     const Pace pace = options.servicesRunFree ? Pace::FreeRunning : Pace::LockStep;
     standIns = std::make_unique<StandIns>(clock, StandIns::Options{dataDirectory, options.serverUrl, pace});
-    engine.emplace(Devices{clock, input, display, platform}, dataDirectory);
+    engine.emplace(Devices{clock, input, display, platform, speaker, microphone}, dataDirectory);
     standIns->AttachToEngine();
 }
 
@@ -63,7 +64,9 @@ void TestHost::Step(int frames) {
     for (; frames > 0; --frames) {
         clock.seconds = clock.seconds + frameSeconds;
         Advancing.Raise(frameSeconds);
+        microphone.Advance(frameSeconds);
         engine->Step();
+        speaker.Advance(frameSeconds);
     }
 }
 
@@ -114,6 +117,23 @@ std::vector<std::string> TestHost::VisibleTexts() const {
 bool TestHost::Shows(std::string_view text) const {
     return std::ranges::any_of(VisibleTexts(),
                                [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+AudioClipPtr TestHost::Playing(std::string_view namePart) const {
+    for (const AudioSource* source : AudioSource::All()) {
+        for (const AudioClipPtr& clip : source->PlayingClips()) {
+            if (clip->name.find(namePart) != std::string::npos) return clip;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<float> TestHost::Listen(float seconds) {
+    const bool wasListening = std::exchange(speaker.listening, true);
+    const auto before = std::ssize(speaker.heard);
+    RunFor(seconds);
+    speaker.listening = wasListening;
+    return {speaker.heard.begin() + before, speaker.heard.end()};
 }
 
 bool TestHost::CanTap(std::string_view path) const {

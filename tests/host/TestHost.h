@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "host/VirtualDevices.h"
+#include "host/VirtualMicrophone.h"
+#include "host/VirtualSpeaker.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -60,6 +62,12 @@ public:
     std::vector<std::string> VisibleTexts() const;
     bool Shows(std::string_view text) const;
 
+    /// A clip that is playing and has `namePart` in its name, or null. Asking costs no mixing.
+    AudioClipPtr Playing(std::string_view namePart) const;
+
+    /// Runs for that long and returns what came out of the speaker.
+    std::vector<float> Listen(float seconds);
+
     /// Whether a tap on its centre would reach it.
     bool CanTap(std::string_view path) const;
 
@@ -96,6 +104,8 @@ public:
     VirtualInput input;
     VirtualDisplay display;
     VirtualPlatform platform;
+    VirtualSpeaker speaker;
+    VirtualMicrophone microphone;
 
 private:
     std::vector<Object*> FindAll(std::string_view path) const;

@@ -58,12 +58,17 @@ public:
     virtual DeviceInfo Describe() const = 0;
 };
 
+class Speaker;
+class AudioInput;
+
 /// All of them outlive the engine.
 struct Devices {
     Clock& clock;
     Input& input;
     Display& display;
     Platform& platform;
+    Speaker& speaker;
+    AudioInput& microphone;
 };
 
 }  // namespace gabblo
