@@ -10,6 +10,7 @@ namespace {
 struct State {
     std::mutex mutex;
     Sink sink;
+    bool enabled = true;
 };
 
 // Never destroyed, so that other statics may log from their destructors.
@@ -33,9 +34,15 @@ Sink SetSink(Sink sink) {
     return std::exchange(GetState().sink, std::move(sink));
 }
 
+void SetEnabled(bool enabled) {
+    const std::lock_guard lock(GetState().mutex);
+    GetState().enabled = enabled;
+}
+
 void Write(Level level, std::string_view line) {
     State& state = GetState();
     const std::lock_guard lock(state.mutex);
+    if (!state.enabled) return;
     if (state.sink) {
         state.sink(level, line);
     } else {

@@ -17,6 +17,9 @@ using Sink = std::function<void(Level, std::string_view)>;
 /// Replaces the sink and returns the previous one. An empty sink means standard error.
 Sink SetSink(Sink sink);
 
+/// While off, every line is dropped.
+void SetEnabled(bool enabled);
+
 void Write(Level level, std::string_view line);
 
 template <class... Args>
