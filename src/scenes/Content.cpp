@@ -1,0 +1,7 @@
+#include "scenes/Content.h"
+
+namespace gabblo {
+
+void RegisterContent() {}
+
+}  // namespace gabblo

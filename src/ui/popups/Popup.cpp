@@ -1,0 +1,47 @@
+#include "ui/popups/Popup.h"
+
+#include "engine/ui/Canvas.h"
+#include "ui/popups/ManagerEvent.h"
+
+namespace gabblo {
+namespace {
+
+constexpr float animationSeconds = 0.3f;
+
+}  // namespace
+
+void Popup::Init() {
+    if (!std::exchange(init, true)) {
+        for (EasyButton* button : btnClose) button->ActClick = [this] { Hide(); };
+    }
+    SetActive(true);
+    if (ShowAnim) Animate(0, 1, Ease::OutBack).OnComplete([this] { Invoke(OnShowAnimDone); });
+}
+
+void Popup::Hide() {
+    if (ShowAnim) {
+        Animate(1, 0, Ease::InBack).OnComplete([this] { Close(); });
+    } else {
+        Close();
+    }
+}
+
+Tween Popup::Animate(float from, float to, Ease scaleEase) {
+    const Handle<CanvasGroup> group = Owner().Get<CanvasGroup>();
+    group->alpha = from;
+    Owner().SetScale(from);
+
+    animation.Kill();
+    animation = Tweens::Sequence(Owner())
+                    .Append(Tweens::To(Owner(), group->alpha, to, animationSeconds))
+                    .Join(Tweens::Scale(Owner(), to, animationSeconds).SetEase(scaleEase))
+                    .Unscaled(IgnoreTimeScale);
+    return animation;
+}
+
+void Popup::Close() {
+    SetActive(false);
+    ManagerEvent::RaiseEvent(EventCMD::EVENT_POPUP_CLOSE, Handle<Popup>(this));
+}
+
+}  // namespace gabblo
