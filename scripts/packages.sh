@@ -9,7 +9,7 @@ GAME_PACKAGES=(
     nlohmann-json3-dev libfmt-dev libicu-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-TEST_PACKAGES=(pulseaudio pulseaudio-utils)
+TEST_PACKAGES=(openssl pulseaudio pulseaudio-utils)
 CI_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 git)
 
 # Installs those of the given packages that are missing, saying which first.
@@ -24,6 +24,14 @@ install_packages() {
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Installs the reference Socket.IO server and client that the tests talk to, unless they are there and up to date.
+install_test_peers() {
+    [[ tests/peers/node_modules/.package-lock.json -nt tests/peers/package-lock.json ]] && type node &>/dev/null && return
+    type node npm &>/dev/null || install_packages nodejs npm
+    echo "Installing the tests' npm packages"
+    (cd tests/peers && npm ci --ignore-scripts --no-audit --no-fund)
 }
 
 # build PRESET [TARGET...]: configures on first use, then builds.

@@ -1,0 +1,164 @@
+#include "server/GameServer.h"
+
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "net/ServerPaths.h"
+#include "net/SystemNetwork.h"
+#include "net/Url.h"
+#include "net/transport/Dial.h"
+#include "peers/NodePeer.h"
+#include "peers/SocketProbe.h"
+#include "protocol/OnlinePayload.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+#include "voice/OpusVoice.h"
+
+namespace gabblo {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace OnlinePayload;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class GameServerTest : public testing::Test {
+protected:
+    WebResponse Fetch(const std::string& serverUrl, std::string_view path) {
+        const Mailbox<WebResponse> response;
+        const Subscription call = network.Get({ServerPaths::At(serverUrl, path), 60s}, response);
+        return response.Take();
+    }
+
+    SocketProbe Connect(const std::string& url) {
+        SocketProbe probe(network, {url, 60s});
+        EXPECT_EQ(probe.states.Take(), "connect");
+        return probe;
+    }
+
+    static Json Ask(SocketProbe& probe, RoomCommand command, Json data) {
+        return probe.Ask(roomRequestEvent, BuildEnvelope(command, std::move(data)));
+    }
+
+    static Json NextPush(const SocketProbe& probe, RoomCommand command) {
+        while (true) {
+            const Json envelope = probe.events.Take().second;
+            if (envelope["cmd"] == command) return envelope["data"];
+        }
+    }
+
+    const std::string program = Files::AssetDirectory() / "../../bin/gabblo-server";
+    const TempDirectory folder;
+    SystemNetwork network{{}};
+};
+
+TEST_F(GameServerTest, ServesItsThreePathsAndNothingElse) {
+    const std::filesystem::path file = folder / "config.json";
+    Files::WriteAtomically(file, R"({"a":1})");
+    const GameServer server({.remoteConfigFile = file});
+
+    EXPECT_EQ(Fetch(server.Url() + "/", ServerPaths::internetProbe).status, 204);
+    EXPECT_EQ(Fetch(server.Url(), ServerPaths::adsProbe).status, 200);
+    EXPECT_EQ(Fetch(server.Url(), "/remote-config.json?fresh").body, R"({"a":1})");
+    for (const char* path : {"/", "/config.json", "/%2e%2e/%2e%2e/etc/passwd", "/socket.io/?EIO=4&transport=polling"}) {
+        EXPECT_EQ(Fetch(server.Url(), path).status, 404) << path;
+    }
+
+    Files::WriteAtomically(file, R"({"a":2})");
+    EXPECT_EQ(Fetch(server.Url(), ServerPaths::remoteConfig).body, R"({"a":2})");
+    Files::WriteAtomically(file, "{half");
+    EXPECT_EQ(Fetch(server.Url(), ServerPaths::remoteConfig).status, 500);
+}
+
+TEST_F(GameServerTest, ReferenceClientsPlayAMatchBesideHostileOnes) {
+    const GameServer server({.rules = {.slack = 600, .shortestTurn = 0},
+                             .connectionRules = {.joinTimeout = 600, .pingInterval = 0.05, .pingTimeout = 600}});
+    const std::vector<std::uint8_t> clip = OpusVoice::Encode(std::vector<float>(8000, 0.1f), 16000);
+    Files::WriteAtomically(folder / "clip", std::string(clip.begin(), clip.end()));
+    EXPECT_EQ(StartNodePeer("players.js", {server.Url(), folder / "clip"}).ReadToEnd(), "ok\n");
+}
+
+TEST_F(GameServerTest, ResumeReplacesAConnectionThatStillLooksAlive) {
+    const LogCapture log;
+    const GameServer server({.rules = {.quickMatchWait = 0, .slack = 600}});
+    SocketProbe first = Connect(server.Url());
+    Ask(first, RoomCommand::FindMatch, {{"profile", BuildProfile("Ada", "Char_1", "1.0.0")}});
+    const Json start = NextPush(first, RoomCommand::MatchStart);
+
+    SocketProbe second = Connect(server.Url());
+    const Json ack = Ask(second, RoomCommand::Resume, {{"code", start["code"]}, {"seat", 0}, {"token", start["resumeToken"]}});
+    EXPECT_EQ(ack["data"]["phase"], "loading");
+    EXPECT_EQ(first.states.Take(), "disconnect");
+    Ask(second, RoomCommand::RoundLoaded, {{"round", 1}});
+    EXPECT_EQ(NextPush(second, RoomCommand::RoundPrepare)["round"], 1);
+    EXPECT_FALSE(log.Has(start["resumeToken"].get<std::string>()));
+}
+
+TEST_F(GameServerTest, ConnectionsAreBoundedAndTheirPlacesFreed) {
+    const GameServer server({.connectionRules = {.maxConnections = 1}});
+    SocketProbe first = Connect(server.Url());
+    EXPECT_THAT(SocketProbe(network, {server.Url(), 60s}).states.Take(), StartsWith("connect_error"));
+
+    first.socket.reset();
+    while (!Fetch(server.Url(), ServerPaths::internetProbe).Succeeded()) std::this_thread::sleep_for(5ms);
+}
+
+TEST_F(GameServerTest, DropsPeersThatNeverJoinOrStopAnsweringPings) {
+    for (const bool joins : {false, true}) {
+        const GameServer server({.connectionRules = {.joinTimeout = joins ? 600 : 0.01, .pingInterval = 0.01, .pingTimeout = 0.01}});
+        const Mailbox<Link::End> ended;
+        EventLoop loop;
+        const DialOptions dial{*Url::Parse(server.Url()), {"127.0.0.1"}, {}, 1000};
+        loop.Post([&, dial = dial]() mutable {
+            dial.url.path = "/socket.io/?transport=websocket&EIO=4";
+            Dial(loop, dial, [&](std::shared_ptr<Link> link, const std::string& error) {
+                ASSERT_TRUE(link) << error;
+                link->Start({.onEnd = [&](Link::End end, const std::string&) { ended(end); }});
+                if (joins) link->Send({"40"});
+            });
+        });
+        EXPECT_EQ(ended.Take(), Link::End::Lost);
+    }
+}
+
+TEST_F(GameServerTest, ProgramSaysGoodbyeAndCanRestartOnItsPort) {
+    ChildProcess first({program, "--listen", "127.0.0.1:0"});
+    const std::string line = first.ReadLine();
+    ASSERT_THAT(line, StartsWith("listening on http://127.0.0.1:"));
+    const std::string url = line.substr(line.find("http"));
+    const std::string address = Url::Parse(url)->Authority();
+    const SocketProbe probe = Connect(url);
+
+    ChildProcess rival({program, "--listen", address});
+    EXPECT_THAT(rival.ReadLine(), HasSubstr("cannot listen on " + address));
+    EXPECT_EQ(rival.Wait(), 1);
+
+    first.Signal(SIGTERM);
+    NextPush(probe, RoomCommand::ServerShutdown);
+    EXPECT_EQ(probe.states.Take(), "disconnect");
+    EXPECT_EQ(first.Wait(), 0);
+
+    ChildProcess second({program, "--listen", address});
+    EXPECT_EQ(second.ReadLine(), line);
+    EXPECT_TRUE(Fetch(url, ServerPaths::remoteConfig).Succeeded());
+}
+
+TEST_F(GameServerTest, ProgramAnswersBadOptionsInOneLine) {
+    Files::WriteAtomically(folder / "list.json", "[]");
+    const std::pair<std::string, std::string> cases[] = {{"--listen", "nonsense"},
+                                                         {"--listen", "127.0.0.1:70000"},
+                                                         {"--remote-config", folder / "missing.json"},
+                                                         {"--remote-config", folder / "list.json"}};
+    for (const auto& [option, value] : cases) {
+        ChildProcess server({program, option, value});
+        EXPECT_THAT(server.ReadLine(), HasSubstr(std::filesystem::path(value).filename()));
+        EXPECT_EQ(server.ReadToEnd(), "");
+        EXPECT_EQ(server.Wait(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace gabblo
