@@ -5,9 +5,9 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include "net/Url.h"
+#include "server/FileLimit.h"
 #include "server/GameServer.h"
 
 namespace gabblo {
@@ -20,14 +20,6 @@ void SetAddress(GameServer::Options& options, const std::string& hostAndPort) {
     }
     options.host = url->host;
     options.port = url->port;
-}
-
-// The usual limit of 1024 files is fewer connections than the server allows.
-void RaiseFileLimit() {
-    if (rlimit limit; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
 }
 
 void ServeUntilSignalled(const GameServer::Options& options) {

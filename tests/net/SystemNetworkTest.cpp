@@ -1,10 +1,9 @@
-#include "net/SystemNetwork.h"
-
 #include <cstdlib>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "net/SystemNetwork.h"
 #include "peers/NodePeer.h"
 #include "peers/SocketProbe.h"
 #include "support/TempDirectory.h"
@@ -43,8 +42,12 @@ TEST(SystemNetwork, WebRequestsReportStatusBodyOrWhyNot) {
     EXPECT_EQ(missing.Result().status, 404);
     EXPECT_FALSE(missing.Result().Succeeded());
 
-    for (const WebRequest& request : std::vector<WebRequest>{
-             {url + "/hang", 50ms}, {url + "/huge"}, {url + "/to-file"}, {"file:///etc/passwd"}, {""}, {"http://127.0.0.1:1"}}) {
+    for (const WebRequest& request : std::vector<WebRequest>{{url + "/hang", 50ms},
+                                                             {url + "/huge"},
+                                                             {url + "/to-file"},
+                                                             {"file:///etc/passwd"},
+                                                             {""},
+                                                             {"http://127.0.0.1:1"}}) {
         const WebResponse response = Fetch(network, request);
         EXPECT_EQ(response.status, 0) << request.url;
         EXPECT_NE(response.error, "") << request.url;
@@ -165,7 +168,8 @@ TEST(SocketClient, HttpsVerifiesCertificateAndHostName) {
     const std::string key = folder / "key.pem";
     const std::string certificate = folder / "certificate.pem";
     ChildProcess openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                          "-subj", "/CN=test", "-addext", "subjectAltName=DNS:localhost", "-keyout", key, "-out", certificate});
+                          "-subj", "/CN=test", "-addext", "subjectAltName=DNS:localhost", "-keyout", key, "-out",
+                          certificate});
     ASSERT_EQ(openssl.Wait(), 0);
     ChildProcess peer = StartNodePeer("server.js", {"25000", key, certificate});
     const std::string port = peer.ReadLine();
@@ -183,7 +187,8 @@ TEST(SocketClient, HttpsVerifiesCertificateAndHostName) {
     const std::pair<Network&, std::string> refusals[] = {
         {wary, "https://localhost:"}, {trusting, "https://127.0.0.1:"}, {trusting, "https://other.invalid:"}};
     for (const auto& [network, host] : refusals) {
-        EXPECT_THAT(SocketProbe(network, {host + port, 60s}).states.Take(), HasSubstr("certificate verify failed")) << host;
+        EXPECT_THAT(SocketProbe(network, {host + port, 60s}).states.Take(), HasSubstr("certificate verify failed"))
+            << host;
     }
     EXPECT_THAT(Fetch(wary, {"https://localhost:" + port, 60s}).error, HasSubstr("certificate"));
     EXPECT_THAT(Fetch(trusting, {"https://127.0.0.1:" + port, 60s}).error, HasSubstr("certificate"));

@@ -13,7 +13,10 @@ namespace gabblo {
 struct SocketProbe {
     SocketProbe(Network& network, SocketClient::Options options) : socket(network.CreateSocket(std::move(options))) {
         socket->Open({.onConnect = [states = states] { states("connect"); },
-                      .onEvent = [events = events](const auto& name, const Json& data) { events({name, data}); },
+                      .onEvent =
+                          [events = events](const auto& name, const Json& data) {
+                              events({name, data});
+                          },
                       .onConnectError = [states = states](const auto& why) { states("connect_error: " + why); },
                       .onError = [states = states](const auto& why) { states("error: " + why); },
                       .onDisconnect = [states = states] { states("disconnect"); }});

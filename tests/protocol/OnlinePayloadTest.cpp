@@ -1,9 +1,8 @@
-#include "protocol/OnlinePayload.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
 #include "protocol/Base64.h"
+#include "protocol/OnlinePayload.h"
 
 namespace gabblo {
 namespace {
@@ -13,12 +12,24 @@ using namespace OnlinePayload;
 TEST(OnlinePayload, IntegersAreRoundedParsedOrRefused) {
     constexpr int fallback = -77;
     const std::pair<const char*, int> cases[] = {
-        {"7", 7},           {"2.5", 2},           {"3.5", 4},
-        {"-2.5", -2},       {"\" +12 \"", 12},    {"\"-3\"", -3},
-        {"2147483647", 2147483647}, {"-2147483648.4", -2147483648}, {"2147483647.5", fallback},
-        {"1e300", fallback}, {"18446744073709551615", fallback}, {"\"2147483648\"", fallback},
-        {"\"1.5\"", fallback}, {"\"\"", fallback}, {"\"+-1\"", fallback},
-        {"true", fallback}, {"null", fallback},   {"[1]", fallback},
+        {"7", 7},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"\" +12 \"", 12},
+        {"\"-3\"", -3},
+        {"2147483647", 2147483647},
+        {"-2147483648.4", -2147483648},
+        {"2147483647.5", fallback},
+        {"1e300", fallback},
+        {"18446744073709551615", fallback},
+        {"\"2147483648\"", fallback},
+        {"\"1.5\"", fallback},
+        {"\"\"", fallback},
+        {"\"+-1\"", fallback},
+        {"true", fallback},
+        {"null", fallback},
+        {"[1]", fallback},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(GetInt({{"key", Json::parse(text)}}, "key", fallback), expected) << text;

@@ -1,5 +1,3 @@
-#include "server/GameServer.h"
-
 #include <csignal>
 #include <thread>
 
@@ -13,6 +11,7 @@
 #include "peers/NodePeer.h"
 #include "peers/SocketProbe.h"
 #include "protocol/OnlinePayload.h"
+#include "server/GameServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 #include "voice/OpusVoice.h"
@@ -89,7 +88,8 @@ TEST_F(GameServerTest, ResumeReplacesAConnectionThatStillLooksAlive) {
     const Json start = NextPush(first, RoomCommand::MatchStart);
 
     SocketProbe second = Connect(server.Url());
-    const Json ack = Ask(second, RoomCommand::Resume, {{"code", start["code"]}, {"seat", 0}, {"token", start["resumeToken"]}});
+    const Json ack =
+        Ask(second, RoomCommand::Resume, {{"code", start["code"]}, {"seat", 0}, {"token", start["resumeToken"]}});
     EXPECT_EQ(ack["data"]["phase"], "loading");
     EXPECT_EQ(first.states.Take(), "disconnect");
     Ask(second, RoomCommand::RoundLoaded, {{"round", 1}});
@@ -108,7 +108,8 @@ TEST_F(GameServerTest, ConnectionsAreBoundedAndTheirPlacesFreed) {
 
 TEST_F(GameServerTest, DropsPeersThatNeverJoinOrStopAnsweringPings) {
     for (const bool joins : {false, true}) {
-        const GameServer server({.connectionRules = {.joinTimeout = joins ? 600 : 0.01, .pingInterval = 0.01, .pingTimeout = 0.01}});
+        const GameServer server(
+            {.connectionRules = {.joinTimeout = joins ? 600 : 0.01, .pingInterval = 0.01, .pingTimeout = 0.01}});
         const Mailbox<Link::End> ended;
         EventLoop loop;
         const DialOptions dial{*Url::Parse(server.Url()), {"127.0.0.1"}, {}, 1000};

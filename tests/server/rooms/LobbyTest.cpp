@@ -1,5 +1,5 @@
-#include "server/rooms/RoomTest.h"
 #include "protocol/OnlinePayload.h"
+#include "server/rooms/RoomTest.h"
 
 namespace gabblo {
 namespace {
