@@ -1,7 +1,11 @@
 #include "scenes/Content.h"
 
+#include "scenes/common/Overlays.h"
+
 namespace gabblo {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterOverlays();
+}
 
 }  // namespace gabblo

@@ -12,6 +12,11 @@ float Canvas::ScaleFactor() const {
     return scaler ? scaler->ScaleFor(Screen::Size()) : 1;
 }
 
+float Canvas::ScaleFactorAt(const Object& object) {
+    const auto* canvas = object.GetInParents<Canvas>();
+    return canvas ? canvas->ScaleFactor() : 1;
+}
+
 std::vector<Canvas*> Canvas::OnScreen() {
     std::vector<Canvas*> canvases = All();
     std::erase_if(canvases,

@@ -19,6 +19,9 @@ public:
     /// Pixels per canvas unit: what the `CanvasScaler` on the same object asks for, or 1.
     float ScaleFactor() const;
 
+    /// That of the canvas at or above `object`, or 1.
+    static float ScaleFactorAt(const Object& object);
+
     /// The screen canvases that show, bottom first.
     static std::vector<Canvas*> OnScreen();
 

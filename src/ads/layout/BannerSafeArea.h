@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "base/Event.h"
+#include "engine/scene/Component.h"
+
+namespace gabblo {
+
+/// Lifts what sits at the bottom of the screen above the banner while one shows.
+class BannerSafeArea : public Component {
+public:
+    static constexpr float PollInterval = 0.25f;
+
+    std::vector<Handle<Object>> bottomElements;
+
+    void ApplyOffset(bool showBanner);
+    void Refresh();
+
+    bool IsOffsetApplied() const { return appliedHeight > 0; }
+    float CanvasScale() const;
+
+    /// In canvas units, whether or not one shows.
+    float BannerHeight() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { removedAds.Reset(); }
+
+private:
+    Task<> Poll();
+
+    std::map<const Object*, Vec2> basePositions;
+    float appliedHeight = 0;
+    Subscription removedAds;
+};
+
+}  // namespace gabblo

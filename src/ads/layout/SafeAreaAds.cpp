@@ -1,0 +1,9 @@
+#include "ads/layout/SafeAreaAds.h"
+
+namespace gabblo {
+
+bool SafeAreaAds::IsBannerShowing() {
+    return TestBannerShowing.value_or(false);
+}
+
+}  // namespace gabblo

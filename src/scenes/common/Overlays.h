@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gabblo {
+
+/// The loading overlay, the ad curtain and the network notices.
+void RegisterOverlays();
+
+}  // namespace gabblo
