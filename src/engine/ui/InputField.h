@@ -34,8 +34,20 @@ public:
     void OnKey(Key key) override;
     void OnFocusLost() override;
 
+protected:
+    void OnCreate() override { Refresh(); }
+    void OnUpdate() override { Refresh(); }
+    void OnDisable() override;
+
 private:
+    void Change(std::string value, std::size_t caretOffset);
+    void Erase(std::size_t character);
+    void MoveCaret(std::size_t character);
+    void Refresh();
+
     std::string text;
+    std::size_t caret = 0;  // the number of characters before it
+    double blinkStart = 0;
 };
 
 }  // namespace gabblo

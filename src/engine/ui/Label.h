@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 
 namespace gabblo {
+
+class TextLayout;
 
 enum class Align { Start, Centre, End };  ///< left to right, or top to bottom
 
@@ -34,13 +37,21 @@ public:
     /// Obeys <color=#RRGGBB[AA]>, <size=N> and <b>. Never set it on a label that shows a name.
     bool richText = false;
 
-    /// Of the text at its full size, in canvas units.
+    /// Of the text at its full size, in canvas units. Text that wraps does so at the present width.
     Vec2 PreferredSize();
 
     void Draw(UiMesh& mesh, Rect area) override;
 
 private:
+    friend class InputField;
     struct Cache;
+
+    const TextLayout& LaidOutIn(Vec2 room);
+
+    /// How many characters of a single line lie to the left of this screen point.
+    std::size_t CaretAt(Vec2 pixel);
+
+    std::optional<std::size_t> caret;  // drawn after that many characters
     std::unique_ptr<Cache> cache;
 };
 

@@ -15,6 +15,17 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event) override;
+
+protected:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+private:
+    void ScrollBy(float distance);
+
+    float velocity = 0;  // units a second, positive towards the end
+    float draggedThisFrame = 0;
+    bool dragging = false;
 };
 
 }  // namespace gabblo

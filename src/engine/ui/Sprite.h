@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/UiMesh.h"
@@ -13,6 +14,7 @@ struct SpriteData {
     std::function<void(UiMesh&, Rect)> draw;
     Vec2 nativeSize{100};
     bool keepsAspect = false;  ///< fitted inside the rectangle instead of stretched over it
+    std::optional<float> boxRadius;  ///< set for a box, which a partial fill narrows instead of cutting it off
 };
 
 /// Compared by identity. Null means no picture.

@@ -1,0 +1,101 @@
+#include "engine/ui/Label.h"
+
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/UiMesh.h"
+
+namespace gabblo {
+namespace {
+
+// In ems.
+constexpr float boldSpread = 0.02f;
+constexpr float emojiSize = 1.08f;
+
+float Share(Align align) {
+    return align == Align::Start ? 0 : align == Align::Centre ? 0.5f : 1;
+}
+
+/// The point of the area from which the glyphs are placed.
+Vec2 Origin(Rect area, const TextStyle& style) {
+    const Rect inside = area.Inset(style.outline);
+    return {Mix(inside.min.x, inside.max.x, Share(style.align)), Mix(area.max.y, area.min.y, Share(style.verticalAlign))};
+}
+
+void DrawLetter(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float spread, Color color) {
+    if (color.a <= 0 || glyph.character->isEmoji || glyph.character->isBlank) return;
+
+    const AtlasPiece& piece =
+        mesh.Atlas().Letter(*glyph.character, glyph.size * mesh.PixelScale(), spread + (glyph.bold ? boldSpread : 0));
+    if (piece.page) mesh.Piece(piece.Placed(origin + glyph.pen, glyph.size), piece, color);
+}
+
+void DrawEmoji(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float opacity) {
+    const float size = glyph.size * emojiSize;
+    const Vec2 centre = origin + glyph.pen + Vec2(glyph.character->advance / 2, TextLayout::middle) * glyph.size;
+    const AtlasPiece& piece = mesh.Atlas().Emoji(glyph.character->text, size * mesh.PixelScale());
+    if (piece.page) mesh.Piece(piece.Placed(centre, size), piece, Color{}.WithAlpha(opacity));
+}
+
+}  // namespace
+
+struct Label::Cache {
+    TextLayout::Request request;
+    TextLayout layout{request};
+};
+
+Label::Label() = default;
+
+Label::~Label() = default;
+
+Vec2 Label::PreferredSize() {
+    const Vec2 room{style.wrap ? Owner().Size().x : 0, 0};
+    return LaidOutIn(room).Size() + Vec2(2 * style.outline, 0);
+}
+
+void Label::Draw(UiMesh& mesh, Rect area) {
+    if (text.empty() && !caret) return;
+
+    const TextLayout& layout = LaidOutIn(area.Size());
+    if (style.size <= 0 || !mesh.Shows(area.Inset(-std::max(layout.Size().x, style.size)))) return;
+
+    // Layer by layer, so that no outline covers the letter before it.
+    const Vec2 origin = Origin(area, style);
+    const auto drawBacking = [&](float drop) {
+        for (const PlacedGlyph& glyph : layout.Glyphs()) {
+            const Color color = style.outlineColor.WithAlpha(style.outlineColor.a * glyph.color.value_or(style.color).a);
+            DrawLetter(mesh, glyph, origin - Vec2(0, drop * layout.Scale()), style.outline / style.size, color);
+        }
+    };
+    if (style.shadow != 0) drawBacking(style.shadow);
+    if (style.outline > 0) drawBacking(0);
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        const Color color = glyph.color.value_or(style.color);
+        glyph.character->isEmoji ? DrawEmoji(mesh, glyph, origin, color.a) : DrawLetter(mesh, glyph, origin, 0, color);
+    }
+
+    if (caret) {
+        const float size = style.size * layout.Scale();
+        const Vec2 centre = origin + layout.PenAfter(*caret) + Vec2(0, TextLayout::middle * size);
+        mesh.RoundedRect(Rect::Centred(centre, Vec2(0.07f, 1.05f) * size), size, style.color);
+    }
+}
+
+const TextLayout& Label::LaidOutIn(Vec2 room) {
+    TextLayout::Request request{.text = text,
+                                .richText = richText,
+                                .size = style.size,
+                                .wrap = style.wrap,
+                                .room = room - Vec2(2 * style.outline, 0),
+                                .alignment = {Share(style.align), Share(style.verticalAlign)}};
+    if (!cache || cache->request != request) cache = std::make_unique<Cache>(Cache{std::move(request)});
+    return cache->layout;
+}
+
+std::size_t Label::CaretAt(Vec2 pixel) {
+    const Rect area = Owner().LocalRect();
+    const float x = Owner().ToLocal(Vec3(pixel, 0)).x - Origin(area, style).x;
+    return std::ranges::count_if(LaidOutIn(area.Size()).Glyphs(),
+                                 [x](const PlacedGlyph& glyph) { return glyph.pen.x + glyph.Advance() / 2 < x; });
+}
+
+}  // namespace gabblo
