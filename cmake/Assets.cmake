@@ -9,6 +9,15 @@ foreach(file IN LISTS asset_files)
                        COMMENT "Copying ${file}")
     list(APPEND copied_assets ${GABBLO_ASSET_DIR}/${file})
 endforeach()
+
+foreach(font Quicksand-Bold NotoSans-Bold NotoSansSymbols-Bold NotoSansSymbols2-Regular NotoColorEmoji)
+    find_file(${font}_FILE ${font}.ttf PATHS /usr/share/fonts/truetype PATH_SUFFIXES quicksand noto REQUIRED)
+    add_custom_command(OUTPUT ${GABBLO_ASSET_DIR}/fonts/${font}.ttf
+                       COMMAND ${CMAKE_COMMAND} -E copy ${${font}_FILE} ${GABBLO_ASSET_DIR}/fonts/${font}.ttf
+                       DEPENDS ${${font}_FILE}
+                       COMMENT "Copying ${font}.ttf")
+    list(APPEND copied_assets ${GABBLO_ASSET_DIR}/fonts/${font}.ttf)
+endforeach()
 add_custom_target(assets ALL DEPENDS ${copied_assets})
 
 install(DIRECTORY ${GABBLO_ASSET_DIR} DESTINATION share)

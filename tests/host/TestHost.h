@@ -18,6 +18,9 @@
 
 namespace gabblo {
 
+class Renderer;
+struct Bitmap;
+
 class StandIns;
 
 /// Runs the engine on a virtual clock at 60 frames a second, with no window. Input takes the same path as a player's,
@@ -86,7 +89,11 @@ public:
     void Send(InputEvent event);
     void Resize(Vec2 size);
 
+    /// The real renderer. Its context is made at first use, and needs no display.
+    Renderer& GetRenderer();
+
     /// Draws the present frame with the real renderer.
+    Bitmap Capture();
     void SavePng(const std::filesystem::path& file);
 
     /// Saves NAME.png in the folder that $GABBLO_SHOTS names, and does nothing without one. $GABBLO_SHOT_SIZES, such as
@@ -111,6 +118,9 @@ private:
     std::vector<Object*> FindAll(std::string_view path) const;
     Object* FindTappable(std::string_view path) const;
 
+    struct Graphics;
+
+    std::shared_ptr<Graphics> graphics;
     TempDirectory temporary;
     std::filesystem::path dataDirectory;
     std::unique_ptr<StandIns> standIns;

@@ -31,7 +31,8 @@ void SteepenEdges(Bitmap& enlarged, const Bitmap& source) {
                 }
             }
             const Vec4 value = enlarged.At(x, y);
-            enlarged.At(x, y) = glm::clamp(value + (value - Vec4(blurred.At(x, y))) * strength, Vec4(least), Vec4(most));
+            enlarged.At(x, y) =
+                glm::clamp(value + (value - Vec4(blurred.At(x, y))) * strength, Vec4(least), Vec4(most));
         }
     }
 }

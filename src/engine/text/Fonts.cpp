@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <SDL_ttf.h>
 
@@ -118,7 +119,8 @@ Raster Cropped(const Raster& raster) {
         }
     }
     Bitmap ink(glm::max(last - first + 1, 0));
-    for (int y = 0; y < ink.size.y; ++y) std::copy_n(&raster.bitmap.At(first.x, first.y + y), ink.size.x, &ink.At(0, y));
+    for (int y = 0; y < ink.size.y; ++y)
+        std::copy_n(&raster.bitmap.At(first.x, first.y + y), ink.size.x, &ink.At(0, y));
     return {std::move(ink), raster.corner + first};
 }
 
@@ -135,7 +137,8 @@ Raster Grown(const Raster& raster, float spread) {
     for (int y = reach; y < ink.size.y - reach; ++y) {
         for (int x = reach; x < ink.size.x - reach; ++x) {
             const int own = ink.At(x, y).a;
-            const int leastNear = std::min({ink.At(x - 1, y).a, ink.At(x + 1, y).a, ink.At(x, y - 1).a, ink.At(x, y + 1).a});
+            const int leastNear =
+                std::min({ink.At(x - 1, y).a, ink.At(x + 1, y).a, ink.At(x, y - 1).a, ink.At(x, y + 1).a});
             if (own == 0 || leastNear == 255) continue;
             for (int row = 0; row < side; ++row) {
                 int* to = &coverage[(y - reach + row) * ink.size.x + x - reach];
@@ -145,7 +148,8 @@ Raster Grown(const Raster& raster, float spread) {
     }
 
     Bitmap grown(ink.size);
-    for (std::size_t i = 0; i < coverage.size(); ++i) grown.texels[i] = Texel(std::clamp<int>(coverage[i], ink.texels[i].a, 255));
+    for (std::size_t i = 0; i < coverage.size(); ++i)
+        grown.texels[i] = Texel(std::clamp<int>(coverage[i], ink.texels[i].a, 255));
     return {std::move(grown), raster.corner - reach};
 }
 

@@ -29,7 +29,8 @@ public:
     bool Apply(std::string_view tag) {
         if (const auto color = ColorOf(tag)) {
             colors.push_back(*color);
-        } else if (const auto size = NumberAfter<float>(tag, "size=", std::chars_format::fixed); size > 0 && size < 1e4f) {
+        } else if (const auto size = NumberAfter<float>(tag, "size=", std::chars_format::fixed);
+                   size > 0 && size < 1e4f) {
             sizes.push_back(*size);
         } else if (tag == "b") {
             ++bold;

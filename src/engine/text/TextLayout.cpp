@@ -41,7 +41,8 @@ void TextLayout::Shape(const Request& request) {
                               .color = span.color,
                               .bold = span.bold,
                               .endsLine = character.ends_with('\n')};
-            if (!glyphs.empty()) glyph.kerning = Fonts::Kerning(*glyphs.back().character, *glyph.character) * glyph.size;
+            if (!glyphs.empty())
+                glyph.kerning = Fonts::Kerning(*glyphs.back().character, *glyph.character) * glyph.size;
             glyphs.push_back(glyph);
         }
     }

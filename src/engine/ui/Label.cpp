@@ -18,7 +18,8 @@ float Share(Align align) {
 /// The point of the area from which the glyphs are placed.
 Vec2 Origin(Rect area, const TextStyle& style) {
     const Rect inside = area.Inset(style.outline);
-    return {Mix(inside.min.x, inside.max.x, Share(style.align)), Mix(area.max.y, area.min.y, Share(style.verticalAlign))};
+    return {Mix(inside.min.x, inside.max.x, Share(style.align)),
+            Mix(area.max.y, area.min.y, Share(style.verticalAlign))};
 }
 
 void DrawLetter(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float spread, Color color) {
@@ -62,7 +63,8 @@ void Label::Draw(UiMesh& mesh, Rect area) {
     const Vec2 origin = Origin(area, style);
     const auto drawBacking = [&](float drop) {
         for (const PlacedGlyph& glyph : layout.Glyphs()) {
-            const Color color = style.outlineColor.WithAlpha(style.outlineColor.a * glyph.color.value_or(style.color).a);
+            const Color color =
+                style.outlineColor.WithAlpha(style.outlineColor.a * glyph.color.value_or(style.color).a);
             DrawLetter(mesh, glyph, origin - Vec2(0, drop * layout.Scale()), style.outline / style.size, color);
         }
     };

@@ -68,14 +68,16 @@ Sprite Emoji(const std::string& emoji) {
     static std::map<std::string, Sprite> made;
     Sprite& sprite = made[emoji];
     if (!sprite) {
-        sprite = Make({.draw = [emoji](UiMesh& mesh, Rect area) { DrawEmoji(mesh, area, emoji); }, .keepsAspect = true});
+        sprite =
+            Make({.draw = [emoji](UiMesh& mesh, Rect area) { DrawEmoji(mesh, area, emoji); }, .keepsAspect = true});
     }
     return sprite;
 }
 
 Sprite FromTexture(std::shared_ptr<Texture> texture, float cornerRadius) {
-    return Make({.draw = [texture, cornerRadius](UiMesh& mesh, Rect area) { mesh.Textured(area, texture, cornerRadius); },
-                 .nativeSize = texture->Size()});
+    return Make(
+        {.draw = [texture, cornerRadius](UiMesh& mesh, Rect area) { mesh.Textured(area, texture, cornerRadius); },
+         .nativeSize = texture->Size()});
 }
 
 Sprite Drawn(std::function<void(UiMesh&, Rect)> draw) {

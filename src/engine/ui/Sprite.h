@@ -13,7 +13,7 @@ namespace gabblo {
 struct SpriteData {
     std::function<void(UiMesh&, Rect)> draw;
     Vec2 nativeSize{100};
-    bool keepsAspect = false;  ///< fitted inside the rectangle instead of stretched over it
+    bool keepsAspect = false;        ///< fitted inside the rectangle instead of stretched over it
     std::optional<float> boxRadius;  ///< set for a box, which a partial fill narrows instead of cutting it off
 };
 

@@ -107,7 +107,8 @@ void UiMesh::RoundedFrame(Rect area, float radius, float thickness, Paint paint)
     const Shape shape = Shape::Rounded(area, radius, paint, pixelScale);
     UsePlain();
     Ring ring = AddRing(shape, pixel / 2, 0);
-    for (const Vec2 step : {Vec2(-pixel / 2, coverage), Vec2(pixel / 2 - width, coverage), Vec2(-pixel / 2 - width, 0)}) {
+    for (const Vec2& step :
+         {Vec2(-pixel / 2, coverage), Vec2(pixel / 2 - width, coverage), Vec2(-pixel / 2 - width, 0)}) {
         const Ring next = AddRing(shape, step.x, step.y);
         Stitch(std::exchange(ring, next), next);
     }
@@ -195,7 +196,7 @@ void UiMesh::Place(const Mat4& localToPixels, Color newTint, Rect pixelClip) {
 
 Rect UiMesh::ClipWithin(Rect area) const {
     Rect bounds{ToPixels(area.min), ToPixels(area.min)};
-    for (const Vec2 corner : {area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+    for (const Vec2& corner : {area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
         const Vec2 pixel = ToPixels(corner);
         bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
     }
@@ -271,7 +272,7 @@ UiMesh::Ring UiMesh::AddRing(const Shape& shape, float outset, float coverage) {
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
     Vec2 direction{0, -1};
-    for (const Vec2 corner : {Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
+    for (const Vec2& corner : {Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
         const Vec2 centre = shape.area.Centre() + corner * (half - radii);
         for (int i = 0; i <= shape.segments; ++i) {
             if (i > 0) direction = direction * turn.x + Vec2(-direction.y, direction.x) * turn.y;
@@ -294,7 +295,8 @@ UiMesh::Ring UiMesh::AddEdge(const Shape& shape, float blur) {
     Ring ring = AddRing(shape, width / 2, 0);
     for (int band = 1; band <= bands; ++band) {
         const float depth = static_cast<float>(band) / bands;
-        const Ring next = AddRing(shape, width * (0.5f - depth), glm::smoothstep(0.0f, 1.0f, depth) * filled.x * filled.y);
+        const Ring next =
+            AddRing(shape, width * (0.5f - depth), glm::smoothstep(0.0f, 1.0f, depth) * filled.x * filled.y);
         Stitch(std::exchange(ring, next), next);
     }
     return ring;
