@@ -105,8 +105,12 @@ void ManagerPopup::OnCreate() {
 }
 
 void ManagerPopup::OnLateUpdate() {
-    // A popup may be obtained long before it is shown, and its shadow must not cover the scene meanwhile.
-    if (nShadow && nShadow->IsActiveSelf() && !AnyOpen()) CheckPopup();
+    if (!nShadow || !nShadow->IsActiveSelf()) return;
+
+    // A popup may be obtained long before it is shown, or fail to load: its shadow must not lie on top meanwhile.
+    const Object* top = nullptr;
+    Owner().ForEachChild([&top](const Object& child) { top = child.IsActiveSelf() ? &child : top; });
+    if (top == nShadow) CheckPopup();
 }
 
 void ManagerPopup::OnDestroy() {
