@@ -7,6 +7,7 @@
 #include "engine/audio/Microphone.h"
 #include "engine/flow/Time.h"
 #include "engine/flow/Tween.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Assets.h"
@@ -60,6 +61,7 @@ struct Engine::State {
         world.RunUpdates();
         tasks.Step(TaskPhase::AfterUpdate);
         tweens.Step();
+        physics.Step(Time::Delta());
         world.RunLateUpdates();
         LayOutAndDraw();
         tasks.Step(TaskPhase::EndOfFrame);
@@ -87,6 +89,7 @@ struct Engine::State {
     Scenes scenes;
     TaskScheduler tasks;
     Tweens tweens;
+    Physics physics;
     UiInput ui;
     World world;
 
