@@ -7,9 +7,9 @@ namespace gabblo {
 
 class Rigidbody;
 
-/// A solid shape, while it is active and enabled. With a `Rigidbody` on the same object it is that body's shape; without
-/// one it is an obstacle that follows its object and is never pushed. Shape, scale and surface are read when it first
-/// meets a body.
+/// A solid shape, while it is active and enabled. With a `Rigidbody` on the same object it is that body's shape;
+/// without one it is an obstacle that follows its object and is never pushed. Shape, scale and surface are read when it
+/// first meets a body.
 class Collider : public Component, public Registered<Collider> {
 public:
     Vec3 center;  ///< in the object's space

@@ -1,0 +1,45 @@
+#include "match/effects/ScoreVfxManager.h"
+
+#include "base/Log.h"
+
+namespace gabblo {
+namespace {
+
+void ThrowWith(Thrower* thrower, std::string_view name) {
+    if (!thrower) return Log::Warning("ScoreVfxManager: chưa gán {}.", name);
+    thrower->Throw();
+}
+
+}  // namespace
+
+void ScoreVfxManager::OnCreate() {
+    SceneSingleton::OnCreate();
+    if (IsInstance()) StopConfetti();
+}
+
+void ScoreVfxManager::PlayScoreVfx(int score) {
+    score = std::clamp(score, 0, 100);
+    if (score < tomatoBelow) {
+        ThrowWith(tomatoThrower, "Tomato Thrower");
+    } else if (score >= roseFrom) {
+        PlayConfetti();
+        ThrowWith(roseThrower, "Rose Thrower");
+    }
+}
+
+void ScoreVfxManager::PlayConfetti() {
+    for (const auto& confetti : confettiParticles) {
+        confetti->SetActive(true);
+        confetti->Clear();
+        confetti->Play();
+    }
+}
+
+void ScoreVfxManager::StopConfetti() {
+    for (const auto& confetti : confettiParticles) {
+        confetti->Stop();
+        confetti->Clear();
+    }
+}
+
+}  // namespace gabblo
