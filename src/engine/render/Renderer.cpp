@@ -9,10 +9,7 @@ namespace gabblo {
 void Renderer::DrawFrame(const gl::Target& target) {
     const std::int64_t callsBefore = gl::Session::DrawCalls();
     canvases.BeginFrame();
-
-    // The world goes here, under the screen's canvases.
-    target.Clear(Color::Hex(0x000000));
-
+    world.DrawFrame(target, canvases);
     canvases.DrawScreen(target);
     drawCalls = static_cast<int>(gl::Session::DrawCalls() - callsBefore);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/world/WorldPass.h"
 
 namespace gabblo {
 
@@ -21,6 +22,7 @@ public:
 private:
     gl::Session session;
     CanvasPass canvases;
+    WorldPass world;
     int drawCalls = 0;
 };
 

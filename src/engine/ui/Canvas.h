@@ -10,7 +10,7 @@ class Canvas : public Component, public Registered<Canvas> {
 public:
     enum class Mode {
         Screen,  ///< sizes and scales its own object to cover the window
-        World,   ///< stays where its object is, is drawn over the 3D scene by its camera, and takes no input
+        World,   ///< stays where its object is, faces the main camera over its 3D scene, and takes no input
     };
 
     Mode mode = Mode::Screen;

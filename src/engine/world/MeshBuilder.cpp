@@ -106,7 +106,7 @@ MeshBuilder& MeshBuilder::Mirrored(const Action& build) {
 
 MeshBuilder& MeshBuilder::Ball(const Placement& placement, int sides, float squareness) {
     const int rows = std::max(sides * 2 / 3, 3);
-    const float exponent = 1 - 0.85f * squareness;
+    const float exponent = BallExponent(squareness);
     return Within(placement, [&] {
         Grid(sides, rows, [&](int column, int row) {
             const Vec2 around = OnCircle(static_cast<float>(column) / sides);
@@ -256,6 +256,12 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 std::vector<Vec2> Outlines::Circle(int corners) {
     std::vector<Vec2> outline;
     for (int i = 0; i < corners; ++i) outline.push_back(OnCircle(0.25f + static_cast<float>(i) / corners));
+    return outline;
+}
+
+std::vector<Vec2> Outlines::Flower(int petals) {
+    std::vector<Vec2> outline = Circle(5 * petals);
+    for (int i = 0; i < 5 * petals; ++i) outline[i] *= 0.55f + 0.45f * std::sqrt(std::abs(std::sin(pi * (i % 5) / 5)));
     return outline;
 }
 

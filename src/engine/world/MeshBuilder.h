@@ -43,6 +43,9 @@ public:
     /// Of radius 1. A `squareness` towards 1 swells it into a box with round edges.
     MeshBuilder& Ball(const Placement& placement, int sides = 14, float squareness = 0);
 
+    /// Such a ball's points are those of a sphere, with each coordinate raised to this power.
+    static constexpr float BallExponent(float squareness) { return 1 - 0.85f * squareness; }
+
     /// From -1 to 1 each way, with sharp edges.
     MeshBuilder& Box(const Placement& placement);
 
@@ -95,6 +98,7 @@ namespace Outlines {
 
 std::vector<Vec2> Circle(int corners);
 std::vector<Vec2> Star(int tips, float innerRadius);
+std::vector<Vec2> Flower(int petals);
 
 }  // namespace Outlines
 }  // namespace gabblo

@@ -26,7 +26,9 @@ RoomContent RoomContent::Load(const std::filesystem::path& assetDirectory) {
     content.botNames = names.AsList<std::string>();
     if (content.botNames.empty()) names.Fail("there is no name");
 
-    content.botCharacters = {"Char_1", "Zuvev_Girl"};
+    const JsonRecord characters = JsonRecord::Load(assetDirectory / "tables/characters.json")["characters"];
+    for (const JsonRecord& row : characters.Items()) content.botCharacters.push_back(row["model"].As<std::string>());
+    if (content.botCharacters.empty()) characters.Fail("there is no character");
     return content;
 }
 
