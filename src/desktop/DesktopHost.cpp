@@ -1,0 +1,161 @@
+#include "desktop/DesktopHost.h"
+
+#include <optional>
+#include <thread>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "base/Log.h"
+#include "engine/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/UiInput.h"
+
+namespace gabblo {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int pausedWaitMilliseconds = 250;
+
+std::optional<Key> KeyOf(const SDL_Keysym& key) {
+    const auto when = [](bool holds, Key result) { return holds ? std::optional(result) : std::nullopt; };
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_PASTE: return Key::Paste;
+        case SDLK_v: return when(key.mod & KMOD_CTRL, Key::Paste);
+        case SDLK_INSERT: return when(key.mod & KMOD_SHIFT, Key::Paste);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> Translate(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return input::PauseChanged{true};
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return input::PauseChanged{false};
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return input::FocusChanged{true};
+        case SDL_WINDOWEVENT_FOCUS_LOST: return input::FocusChanged{false};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> Translate(const SDL_MouseButtonEvent& event, const GlWindow& window) {
+    if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return std::nullopt;
+    return input::PointerChanged{
+        .position = window.ToPixels({event.x, event.y}),
+        .down = event.state == SDL_PRESSED,
+        .button = event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary};
+}
+
+std::optional<InputEvent> Translate(const SDL_Event& event, const GlWindow& window) {
+    switch (event.type) {
+        case SDL_QUIT: return input::QuitRequested{};
+        case SDL_WINDOWEVENT: return Translate(event.window);
+        case SDL_MOUSEMOTION: return input::PointerMoved{window.ToPixels({event.motion.x, event.motion.y})};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return Translate(event.button, window);
+        case SDL_MOUSEWHEEL: return input::WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}};
+        case SDL_TEXTINPUT: return input::TextTyped{event.text.text};
+        case SDL_KEYDOWN:
+            if (const std::optional<Key> key = KeyOf(event.key.keysym)) return input::KeyPressed{*key};
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+/// An input method or an on-screen keyboard should come up only while something takes text.
+void FollowKeyboardFocus() {
+    const bool wanted = UiInput::Focus() != nullptr;
+    if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+std::string GlString(GLenum name) {
+    return reinterpret_cast<const char*>(glGetString(name));
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Pixels windowSize) : window(GlWindow::Kind::OnDisplay, windowSize) {
+    window.Show(Fonts::RasteriseEmoji("🎤"));
+    size = window.Size();
+}
+
+void DesktopHost::Run(Engine& engine) {
+    SteadyClock::time_point due = SteadyClock::now();
+    for (engine.Step(); !engine.QuitRequested(); engine.Step()) {
+        FollowKeyboardFocus();
+        if (engine.IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds);
+        } else if (const int rate = Engine::TargetFrameRate(); rate > 0) {
+            // A late frame is not made up for.
+            due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+            std::this_thread::sleep_until(due);
+        }
+    }
+}
+
+double DesktopHost::Seconds() const {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+std::vector<InputEvent> DesktopHost::Poll() {
+    std::vector<InputEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (std::optional<InputEvent> translated = Translate(event, window)) events.push_back(std::move(*translated));
+    }
+    size = window.Size();
+    return events;
+}
+
+float DesktopHost::Dpi() const {
+    return Screen::HandheldDpi(size);
+}
+
+void DesktopHost::Draw() {
+    renderer.DrawFrame(size);
+    window.Present();
+}
+
+std::string DesktopHost::Clipboard() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void DesktopHost::SetClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
+}
+
+void DesktopHost::OpenUrl(const std::string& url) {
+    // The desktop's opener would just as well run a local file.
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Log::Warning("Not a link that can be opened: {}", url);
+    } else if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    }
+}
+
+void DesktopHost::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
+DeviceInfo DesktopHost::Describe() const {
+    return {.graphicsApi = "OpenGLES3",
+            .gpuName = GlString(GL_RENDERER),
+            .gpuVendor = GlString(GL_VENDOR),
+            .gpuVersion = GlString(GL_VERSION),
+            .model = fmt::format("{} desktop", SDL_GetPlatform()),
+            .memoryMegabytes = SDL_GetSystemRAM()};
+}
+
+}  // namespace gabblo

@@ -1,0 +1,63 @@
+#include "desktop/DesktopHost.h"
+
+#include <csignal>
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "host/TestHost.h"
+
+namespace gabblo {
+namespace {
+
+TEST(DesktopHostTest, SaysWhenThereIsNoDisplay) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+    const TempDirectory noSockets;
+    setenv("XDG_RUNTIME_DIR", noSockets.Path().c_str(), 1);
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "SDL may drive this machine's screen directly.";
+
+    EXPECT_THAT([] { DesktopHost host; }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+}
+
+TEST(DesktopHostTest, DeliversInputPausesAndQuitsOnASignal) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const TempDirectory data;
+    VirtualSpeaker speaker;
+    VirtualMicrophone microphone;
+    DesktopHost host({640, 360});
+    Engine engine(host.DevicesWith(speaker, microphone), data.Path());
+    const Object& canvas = World::SceneRoot().Instantiate([](Object& root) {
+        root.Add<Canvas>();
+        Object& topLeft = root.AddChild("Field");
+        topLeft.rect = {{0, 1}, {0, 1}, {0, 1}, {}, {100, 100}};
+        topLeft.Add<TouchArea>();
+        topLeft.Add<InputField>();
+    });
+    const auto deliver = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        engine.Step();
+    };
+    engine.Step();
+
+    deliver({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 9, .y = 9}});
+    deliver({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 9, .y = 9}});
+    deliver({.text = {.type = SDL_TEXTINPUT, .text = "ễ"}});
+    Engine::GetPlatform().SetClipboard("pasted");
+    deliver({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v}}});
+    deliver({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    EXPECT_EQ(canvas.GetInChildren<InputField>()->Text(), "ễpasted");
+
+    deliver({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    EXPECT_TRUE(engine.IsPaused());
+    deliver({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    EXPECT_FALSE(engine.IsPaused());
+
+    std::raise(SIGTERM);
+    host.Run(engine);
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+}  // namespace
+}  // namespace gabblo
