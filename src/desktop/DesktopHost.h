@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "desktop/GlWindow.h"
+#include "desktop/audio/SdlAudio.h"
 #include "engine/platform/Devices.h"
 #include "engine/render/Renderer.h"
 
@@ -16,9 +17,7 @@ public:
     /// Raises one line for the player when there is no display or no OpenGL ES 3.
     explicit DesktopHost(Pixels windowSize = {1280, 720});
 
-    Devices DevicesWith(Speaker& speaker, AudioInput& microphone) {
-        return {*this, *this, *this, *this, speaker, microphone};
-    }
+    Devices GetDevices() { return {*this, *this, *this, *this, audio.Out(), audio.In()}; }
 
     /// Steps the engine at its target rate until the window is closed, or SIGINT or SIGTERM arrives.
     void Run(Engine& engine);
@@ -43,6 +42,7 @@ private:
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     GlWindow window;
     Renderer renderer;
+    SdlAudio audio;
     Pixels size;  // holds still during a frame
 };
 

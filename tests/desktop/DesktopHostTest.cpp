@@ -1,10 +1,9 @@
-#include "desktop/DesktopHost.h"
-
 #include <csignal>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "desktop/DesktopHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "host/TestHost.h"
@@ -23,11 +22,10 @@ TEST(DesktopHostTest, SaysWhenThereIsNoDisplay) {
 
 TEST(DesktopHostTest, DeliversInputPausesAndQuitsOnASignal) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const TempDirectory data;
-    VirtualSpeaker speaker;
-    VirtualMicrophone microphone;
     DesktopHost host({640, 360});
-    Engine engine(host.DevicesWith(speaker, microphone), data.Path());
+    Engine engine(host.GetDevices(), data.Path());
     const Object& canvas = World::SceneRoot().Instantiate([](Object& root) {
         root.Add<Canvas>();
         Object& topLeft = root.AddChild("Field");

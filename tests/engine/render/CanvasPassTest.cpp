@@ -98,7 +98,8 @@ TEST_F(CanvasPassTest, GroupsMultiplyOpacityAndClipsIntersect) {
 
 TEST_F(CanvasPassTest, FillNarrowsABoxAndCutsOtherSprites) {
     Paint(canvas, {{0, 0}, {400, 100}}, red, Sprites::Box({.radius = 50})).fillAmount = 0.5f;
-    Paint(canvas, {{0, 100}, {400, 200}}, green, Sprites::Drawn([](UiMesh& mesh, Rect area) { mesh.Ellipse(area, {}); }))
+    Paint(canvas, {{0, 100}, {400, 200}}, green,
+          Sprites::Drawn([](UiMesh& mesh, Rect area) { mesh.Ellipse(area, {}); }))
         .fillAmount = 0.5f;
     Paint(canvas, {{0, 200}, {400, 300}}, blue).fillAmount = 0.75f;
     Draw();
@@ -171,18 +172,30 @@ TEST_F(CanvasPassTest, Specimen) {
     host.Resize({1280, 720});
     canvas.Add<CanvasScaler>();
     Paint(canvas, {{0, 0}, {4000, 2000}}, Color::Hex(0x6C4BD8));
-    const BoxStyle button{.fill = {Color::Hex(0xFFDD55), Color::Hex(0xFFA726)}, .radius = 40, .outline = 6, .outlineColor = ink,
-                          .depth = 14, .depthColor = Color::Hex(0xD97706), .gloss = 0.45f, .shadow = 14};
+    const BoxStyle button{.fill = {Color::Hex(0xFFDD55), Color::Hex(0xFFA726)},
+                          .radius = 40,
+                          .outline = 6,
+                          .outlineColor = ink,
+                          .depth = 14,
+                          .depthColor = Color::Hex(0xD97706),
+                          .gloss = 0.45f,
+                          .shadow = 14};
     Paint(canvas, {{60, 880}, {520, 1030}}, {}, Sprites::Box(button));
     Write({{60, 894}, {520, 1030}}, "PLAY 🎤", {.size = 76, .outline = 6, .outlineColor = ink, .shadow = 5});
-    Write({{560, 860}, {1860, 1050}}, "Gabblo AVATAR To", {.size = 150, .outline = 12, .outlineColor = ink, .shadow = 10});
-    Paint(canvas, {{60, 380}, {1100, 840}}, {}, Sprites::Box({.fill = Color::Hex(0xFFF8EC), .radius = 48, .shadow = 24}));
+    Write({{560, 860}, {1860, 1050}}, "Gabblo AVATAR To",
+          {.size = 150, .outline = 12, .outlineColor = ink, .shadow = 10});
+    Paint(canvas, {{60, 380}, {1100, 840}}, {},
+          Sprites::Box({.fill = Color::Hex(0xFFF8EC), .radius = 48, .shadow = 24}));
     Write({{100, 400}, {1060, 820}},
-          "Hear a sound, imitate it, and jump for joy: first prize! Tiếng Việt: Nguyễn Ẫ Ở ự e\u0302\u0301. Привет Ωμέγα ★ ✓ ✕ → × … 漢\n"
-          "👨‍👩‍👧 🇻🇳 ❤️ 1️⃣ 👍🏽 🏳️‍🌈 ⚙️ 🐻‍❄️ <b>bold</b> <color=#E11D48>red</color> <size=24>small print, still legible at 24 units</size>",
-          {.size = 44, .color = ink, .align = Align::Start, .wrap = true}).richText = true;
+          "Hear a sound, imitate it, and jump for joy: first prize! Tiếng Việt: Nguyễn Ẫ Ở ự e\u0302\u0301. Привет "
+          "Ωμέγα ★ ✓ ✕ → × … 漢\n"
+          "👨‍👩‍👧 🇻🇳 ❤️ 1️⃣ 👍🏽 🏳️‍🌈 ⚙️ 🐻‍❄️ <b>bold</b> <color=#E11D48>red</color> <size=24>small print, "
+          "still legible at 24 units</size>",
+          {.size = 44, .color = ink, .align = Align::Start, .wrap = true})
+        .richText = true;
     float x = 60;
-    for (const auto& [emoji, size] : {std::pair{"🐸", 375.0f}, {"🏆", 375}, {"🐓", 160}, {"🎤", 80}, {"😂", 40}, {"⚙️", 24}}) {
+    for (const auto& [emoji, size] :
+         {std::pair{"🐸", 375.0f}, {"🏆", 375}, {"🐓", 160}, {"🎤", 80}, {"😂", 40}, {"⚙️", 24}}) {
         Paint(canvas, {{x, 0}, {x + size, 375}}, {}, Sprites::Emoji(emoji));
         x += size + 10;
     }
@@ -191,11 +204,11 @@ TEST_F(CanvasPassTest, Specimen) {
     Paint(canvas, {{1160, 690}, {1310, 840}}, {}, Sprites::Box(pill));
     Paint(canvas, {{1350, 720}, {1850, 820}}, {}, Sprites::Box(pill)).Owner().localRotation = Euler({0, 0, 6});
     Paint(canvas, {{1160, 100}, {1860, 640}}, {}, Sprites::Drawn([](UiMesh& mesh, Rect area) {
-        mesh.RoundedFrame(area, 30, 3, {});
-        mesh.Ellipse({{-300, -230}, {0, -130}}, Color{0, 0, 0, 0.5f}, 50);
-        mesh.Line({-300, 0}, {-50, 200}, 16, Color::Hex(0x5EEAD4));
-        mesh.Polygon(std::array<Vec2, 4>{{{50, -100}, {170, -30}, {300, -100}, {170, 220}}}, {Color{}, red});
-    }));
+              mesh.RoundedFrame(area, 30, 3, {});
+              mesh.Ellipse({{-300, -230}, {0, -130}}, Color{0, 0, 0, 0.5f}, 50);
+              mesh.Line({-300, 0}, {-50, 200}, 16, Color::Hex(0x5EEAD4));
+              mesh.Polygon(std::array<Vec2, 4>{{{50, -100}, {170, -30}, {300, -100}, {170, 220}}}, {Color{}, red});
+          }));
     host.Step();
     host.Snapshot("specimen");
 }

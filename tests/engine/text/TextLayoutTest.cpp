@@ -1,8 +1,7 @@
-#include "engine/text/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 
 namespace gabblo {
 namespace {
@@ -39,7 +38,8 @@ TEST(TextLayoutTest, AJoinedEmojiIsOnePicture) {
 }
 
 TEST(RichTextTest, TagsNestAndAnythingElseIsText) {
-    const auto spans = ParseRichText("</b>a<color=#FF000080>b<size=20><b>c</b></size></color>1 < 2<i><color=#12><size=x>");
+    const auto spans =
+        ParseRichText("</b>a<color=#FF000080>b<size=20><b>c</b></size></color>1 < 2<i><color=#12><size=x>");
     ASSERT_EQ(spans.size(), 4u);
     EXPECT_FALSE(spans[0].color || spans[0].bold);
     EXPECT_EQ(spans[1].color, Color::Hex(0xFF0000, 128 / 255.0f));

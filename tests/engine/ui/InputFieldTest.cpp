@@ -1,7 +1,6 @@
-#include "engine/ui/InputField.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/InputField.h"
 #include "host/TestHost.h"
 
 namespace gabblo {
@@ -62,7 +61,10 @@ TEST_F(InputFieldTest, APasteLosesControlsAndWhatIsOverTheLimit) {
 TEST_F(InputFieldTest, EditingEndsOnceHoweverItEnds) {
     int ends = 0;
     const Subscription subscription = field.EditEnded.Subscribe([&](const std::string&) { ++ends; });
-    for (const Action& end : std::vector<Action>{[&] { host.Press(Key::Enter); }, [&] { host.TapAt({1, 1}); },
+    for (const Action& end : std::vector<Action>{[&] { host.Press(Key::Enter); },
+                                                 [&] {
+                                                     host.TapAt({1, 1});
+                                                 },
                                                  [&] { field.SetActive(false); }}) {
         ends = 0;
         field.Focus();

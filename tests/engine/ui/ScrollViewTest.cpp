@@ -1,9 +1,8 @@
-#include "engine/ui/ScrollView.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/flow/Time.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
 #include "host/TestHost.h"
 
 namespace gabblo {
