@@ -106,9 +106,12 @@ TEST_F(LobbyTest, BotsFillTheRoomOneByOneEvenIfTheHostLeaves) {
     host.Leave();
 
     Await(guest, MatchStart);
-    std::set<std::string> names;
-    for (const Json& seat : Json(guest.Last(MatchStart)["seats"])) names.insert(seat["profile"]["name"]);
-    EXPECT_EQ(names.size(), 4u);
+    std::set<std::string> namesAndCharacters;
+    for (const Json& seat : Json(guest.Last(MatchStart)["seats"])) {
+        namesAndCharacters.insert("name " + seat["profile"]["name"].get<std::string>());
+        namesAndCharacters.insert(seat["profile"]["characterId"].get<std::string>());
+    }
+    EXPECT_EQ(namesAndCharacters.size(), 8u);
     EXPECT_TRUE(host.Pushes(MatchStart).empty());
     latecomer.Join(host.Code());
     EXPECT_EQ(ResultOf(latecomer), RoomPlaying);
