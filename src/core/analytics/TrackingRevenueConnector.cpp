@@ -58,10 +58,6 @@ AdKind KindOf(AdType type) {
     return {"", [] { return std::string(); }};
 }
 
-double ToDollars(std::int64_t micros) {
-    return static_cast<double>(micros) / 1'000'000;
-}
-
 void SendToFirebase(const Notice& notice) {
     std::vector<AnalyticsParameter> parameters{{"ad_platform", notice.Platform()}, {"ad_source", notice.source}};
     parameters.insert(parameters.end(), notice.adParameters.begin(), notice.adParameters.end());
@@ -115,7 +111,7 @@ void TrackingRevenueConnector::OnAdRevenuePaidEvent(const AdValue& value, AdType
         const AdKind kind = KindOf(type);
         const std::string unit = kind.unitId();
         return Notice{.network = admob,
-                      .dollars = ToDollars(value.Value),
+                      .dollars = ToDollars(static_cast<double>(value.Value), RevenueSource::Admob),
                       .source = "admob",
                       .format = kind.format,
                       .unit = unit,
@@ -144,7 +140,7 @@ void TrackingRevenueConnector::OnKoviAdsRevenuePaidEvent(const AdsRevenueInfo& i
     FanOut("kovi", [&] {
         return Notice{
             .network = admob,
-            .dollars = ToDollars(info.ValueMicros),
+            .dollars = ToDollars(static_cast<double>(info.ValueMicros), RevenueSource::Admob),
             .source = "admob",
             .format = adFormat,
             .unit = info.AdUnitId,
@@ -166,6 +162,22 @@ void TrackingRevenueConnector::TrackCustomIaaEvents(double dollars) {
 
 bool TrackingRevenueConnector::IsValidRevenue(double revenue) {
     return std::isfinite(revenue) && revenue >= 0;
+}
+
+double TrackingRevenueConnector::ToDollars(double revenue, RevenueSource source) {
+    if (!IsValidRevenue(revenue)) return 0;
+    return source == RevenueSource::Admob ? revenue / 1'000'000 : revenue;
+}
+
+void TrackingRevenueConnector::ReportAdRevenueToAppsFlyer(const AttributedAdRevenue& revenue) {
+    Services::Get().appsFlyer.LogAdRevenue(revenue);
+}
+
+void TrackingRevenueConnector::ReportPurchaseToAppsFlyer(const std::string& productId, double price,
+                                                         const std::string& currency) {
+    Services::Get().appsFlyer.SendEvent(
+        "af_purchase",
+        {{"af_content_id", productId}, {"af_revenue", fmt::format("{}", price)}, {"af_currency", currency}});
 }
 
 }  // namespace gabblo

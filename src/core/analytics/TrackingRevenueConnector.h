@@ -6,6 +6,7 @@ namespace gabblo {
 
 struct AdsRevenueInfo;
 struct AdValue;
+struct AttributedAdRevenue;
 struct MaxAdInfo;
 
 /// The AdMob ad kinds, as revenue reports tell them apart.
@@ -35,6 +36,14 @@ struct TrackingRevenueConnector {
 
     /// Finite and not negative.
     static bool IsValidRevenue(double revenue);
+
+    /// AdMob counts in millionths and MAX in dollars. 0 for invalid revenue.
+    enum class RevenueSource { Admob, Max };
+    static double ToDollars(double revenue, RevenueSource source);
+
+    // The fan-out leaves AppsFlyer out; these are for a caller who wants it told. They may raise.
+    static void ReportAdRevenueToAppsFlyer(const AttributedAdRevenue& revenue);
+    static void ReportPurchaseToAppsFlyer(const std::string& productId, double price, const std::string& currency);
 };
 
 }  // namespace gabblo
