@@ -47,8 +47,7 @@ void Particle::Outline(std::vector<Vec2>& points) const {
 }
 
 Color Particle::Shade() const {
-    const float light = 0.88f + 0.12f * Facing(*this);
-    return color * Color{light, light, light};
+    return Mix(color, Color{}, 0.4f * (1 - std::abs(Facing(*this))));  // glints as it turns edge-on
 }
 
 void ParticleSystem::Play() {

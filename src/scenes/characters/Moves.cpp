@@ -13,7 +13,7 @@ using Pose = std::vector<JointPose>;
 constexpr float idleSeconds = 9;
 constexpr float strideSeconds = 0.44f;
 constexpr float speakSeconds = 3.34f;
-constexpr float armsAtRest = 24;  // degrees out from the body
+constexpr float armsAtRest = 28;  // degrees out from the body
 
 float Wave(float turns) {
     return std::sin(turns * glm::two_pi<float>());
@@ -30,11 +30,11 @@ Vec3 Stretch(float amount) {
 }
 
 void OpenMouth(Pose& pose, float amount) {
-    const bool open = amount > 0.12f;
+    const bool open = amount > 0.35f;
     pose[Smile].scale = Vec3(open ? 0 : 1);
-    pose[Mouth].scale = open ? Vec3(Mix(0.8f, 1, amount), amount, 1) : Vec3(0);
-    // Squeezed towards its upper lip, it would sink into the curve of the face.
-    pose[Mouth].offset.z = open ? 0.05f * (1 - amount) : 0;
+    pose[Mouth].scale = open ? Vec3(Mix(0.7f, 1.05f, amount), 1.1f * amount, 1) : Vec3(0);
+    // Stretched, it would sink into the curve of the face.
+    pose[Mouth].offset.z = open ? 0.01f : 0;
 }
 
 void Blink(Pose& pose, float amount) {
@@ -84,7 +84,7 @@ void Speak(float time, Pose& pose) {
     const float offer = During(time, 1.15f, 2.35f, 0.25f);
     const float finale = During(time, 2.15f, speakSeconds + 0.2f, 0.25f);
     const float jump = std::max(Wave(InverseLerp(2.3f, 2.8f, time) / 2), 0.0f);
-    const float syllable = Clamp01(0.68f + 0.42f * Wave(4.3f * time) + 0.2f * Wave(1.7f * time));
+    const float syllable = Clamp01(0.78f + 0.36f * Wave(4.3f * time) + 0.14f * Wave(1.7f * time));
     const float beat = Wave(2.1f * time);
 
     pose[Root].offset.y = 0.2f * jump;

@@ -47,9 +47,9 @@ Podium BuildPodium(Object& scene, std::string name) {
 
     Object& eye = stage.AddChild("Camera");
     eye.localPosition = {0, 2, -7};
-    eye.localRotation = Euler({9.4f, 0, 0});
+    eye.localRotation = Euler({9.7f, 0, 0});
     Camera& camera = eye.Add<Camera>();
-    camera.fieldOfView = 21;
+    camera.fieldOfView = 22.6f;
     camera.designAspect = 1;
     camera.subject = stage;
     camera.targetTexture = std::make_shared<Texture>(PictureSizer::WantedSize());

@@ -140,17 +140,20 @@ void OpenMouth(MeshBuilder& mesh, const Face& face) {
 
 void Trunk(MeshBuilder& mesh, int upper, int lower, float girth) {
     const Placement size{.scale = {girth, 1, girth * trunkDepth}};
-    mesh.Paint(lower).Lathe(size, {{0, -0.09f}, {0.16f, -0.07f}, {0.255f, 0}, {0.285f, 0.1f}}, 18);
-    const float hem = upper == lower ? 0.285f : 0.3f;
-    mesh.Paint(upper).Lathe(
-        size, {{0.275f, 0.07f}, {hem, 0.12f}, {0.285f, 0.25f}, {0.245f, 0.4f}, {0.18f, 0.51f}, {0.08f, 0.58f}}, 18);
+    std::vector<Vec2> profile{{0, -0.09f}, {0.16f, -0.07f}, {0.255f, 0}, {0.288f, 0.11f}};
+    if (upper != lower) {
+        mesh.Paint(lower).Lathe(size, profile, 18);
+        profile = {{0.275f, 0.07f}, {0.3f, 0.12f}};  // a hem that hangs over the waist
+    }
+    profile.insert(profile.end(), {{0.285f, 0.25f}, {0.245f, 0.4f}, {0.18f, 0.51f}, {0.08f, 0.58f}});
+    mesh.Paint(upper).Lathe(size, profile, 18);
 }
 
 void Tummy(MeshBuilder& mesh, float girth) {
     mesh.Surface(18, 3, [&](float u, float v) {
         const Vec2 offset = Heading(-360 * u) * (1 - v);
         const float y = 0.22f + 0.19f * offset.y;
-        const float radius = 0.3f - 0.95f * (y - 0.16f) * (y - 0.16f);
+        const float radius = 0.304f - 0.85f * (y - 0.16f) * (y - 0.16f);
         const Vec2 around = Heading(90 - 42 * offset.x) * radius * girth;
         return Vec3(around.x, y, around.y * trunkDepth);
     });

@@ -34,9 +34,11 @@ void Planks(MeshBuilder& mesh, const BoardColors& colors) {
     for (int i = 0; i < planks; ++i) {
         const float grain = 0.965f + 0.035f * Wave(i * 0.382f) * (i % 2 ? 1 : 0.4f) - 0.03f * (i % 2);
         mesh.Paint([&](Vec3 at) {
-            const float light = 0.08f + 0.74f * Pool(at, {0, 0, 0.2f}, {6.4f, 4.8f}) +
-                                0.3f * Pool(at, Plan::speakingSpot, {3.2f, 2.8f});
-            return Mix(colors.shade, colors.plank, light) * Color{grain, grain, grain};
+            const float light = 0.06f + 0.62f * Pool(at, {0, 0, 0.2f}, {6.4f, 4.8f}) +
+                                0.36f * Pool(at, Plan::speakingSpot, {3.2f, 2.8f});
+            const Color lit = light < 0.5f ? Mix(colors.shade, colors.plank, 2 * light)
+                                           : Mix(colors.plank, colors.spotlit, 2 * light - 1);
+            return lit * Color{Mix(grain, 1, 0.5f), grain, grain};
         });
         mesh.Surface(1, 9, [&](float u, float v) {
             const float x = halfWidth * (2 * (i + u) / planks - 1);
@@ -86,7 +88,7 @@ void Crowd(MeshBuilder& mesh, const BoardColors& colors, int firstSeat) {
         const float side = seat < 6 ? -1 : 1;
         const float x = 1.95f + 0.62f * row;
         mesh.Within(
-            {{x * side, -0.02f + 0.05f * Wave(seat * 0.3f), FrontAt(x) - 0.72f - 0.05f * row}, {side, 1, 1}}, [&] {
+            {{x * side, 0.12f + 0.05f * Wave(seat * 0.3f), FrontAt(x) - 0.62f - 0.05f * row}, {side, 1, 1}}, [&] {
                 mesh.Paint(colors.crowd).Baked(backlight, [&] {
                     mesh.Ball({.scale = {0.24f, 0.22f, 0.22f}});
                     mesh.Ball({{0, -0.45f, 0}, {0.27f, 0.36f, 0.2f}}, 10);
@@ -139,7 +141,7 @@ void BuildBoards(Object& room, const BoardColors& colors) {
 }
 
 void BuildMicrophone(Object& parent) {
-    Object& stand = Add(parent, "Microphone", Kind::Lit, Microphone, Plan::speakingSpot + Vec3(0.46f, 0, -0.56f));
+    Object& stand = Add(parent, "Microphone", Kind::Lit, Microphone, Plan::speakingSpot + Vec3(0.55f, 0, -0.6f));
     Add(stand, "Shadow", Kind::Translucent, [](MeshBuilder& mesh) {
         Halo(mesh, {{0.03f, 0.016f, 0}, Vec3(0.32f), {90, 0, 0}}, Palette::ink.WithAlpha(0.7f));
     });

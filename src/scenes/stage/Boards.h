@@ -14,6 +14,7 @@ inline constexpr float backdrop = 3.6f;  ///< its z
 
 struct BoardColors {
     Color plank;
+    Color spotlit;
     Color shade;  ///< what the light fades to, away from the performers
     Color skirt;
     Color trim;

@@ -12,7 +12,7 @@ using Kind = Material::Kind;
 
 constexpr float skyZ = Plan::backdrop + 1.4f;
 constexpr float skyHalfWidth = 12;
-constexpr Vec3 moon{0, 1.75f, skyZ - 0.1f};
+constexpr Vec3 moon{0, 1.45f, skyZ - 0.1f};
 constexpr Color candlelight = Color::Hex(0xFFA62E);
 constexpr Color silhouette = Color::Hex(0x27134F);
 constexpr Color windowLight = Color::Hex(0xFFE066);
@@ -22,9 +22,9 @@ struct Lantern {
     float size;
     float turn;
 };
-constexpr Lantern lanterns[] = {{{4.15f, 0, 1.2f}, 0.52f, 22},   {{3.6f, 0, 0.35f}, 0.29f, 5},
-                                {{-4.15f, 0, 1.1f}, 0.48f, -22}, {{-3.7f, 0, 0.1f}, 0.27f, -25},
-                                {{2.75f, 0, -1.85f}, 0.24f, 20}, {{-2.6f, 0, -1.9f}, 0.27f, -15}};
+constexpr Lantern lanterns[] = {{{4.3f, 0, 1.2f}, 0.52f, 22},   {{3.35f, 0, -0.1f}, 0.28f, 12},
+                                {{-4.3f, 0, 1.1f}, 0.48f, -22}, {{-3.3f, 0, -0.2f}, 0.27f, -25},
+                                {{3.05f, 0, -1.7f}, 0.24f, 20}, {{-3.05f, 0, -1.7f}, 0.27f, -15}};
 
 Vec3 Moonlight(Vec3, Vec3 normal) {
     const float key = glm::smoothstep(-0.3f, 1.0f, glm::dot(normal, glm::normalize(Vec3(-0.35f, 0.7f, -0.6f))));
@@ -73,7 +73,7 @@ void HauntedHouse(MeshBuilder& mesh) {
             mesh.Paint(windowLight)
                 .Cutout({{0, size.y * 0.7f, -0.03f}, {0.08f, 0.12f, 1}},
                         {{-1, -1}, {1, -1}, {1, 0.5f}, {0, 1.2f}, {-1, 0.5f}});
-            mesh.Paint(Color::Hex(0x3B1D78))
+            mesh.Paint(Color::Hex(0x2C1560))
                 .Cutout({{0, size.y / 2, 0}, {size / 2.0f, 1}}, {{-0.85f, -1}, {0.85f, -1}, {1, 1}, {-1, 1}});
             mesh.Cutout({{0, size.y + 0.15f, 0}, {size.x * 0.7f, 0.6f, 1}},
                         {{-1, -0.3f}, {1, -0.3f}, {0.35f, 0.25f}, {0.1f, 1}, {-0.35f, 0.2f}});
@@ -139,9 +139,9 @@ void ForEachFairyLight(const std::function<void(Vec3, Color)>& visit, Vec3 from,
 }
 
 void BuildFairyLights(Object& room) {
-    static constexpr Vec3 from{-4.3f, 3.25f, 2.9f};
-    static constexpr Vec3 to{4.3f, 3.25f, 2.9f};
-    static constexpr float sag = 0.2f;
+    static constexpr Vec3 from{-4.1f, 3.02f, 2.95f};
+    static constexpr Vec3 to{4.1f, 3.02f, 2.95f};
+    static constexpr float sag = 0.16f;
     Add(room, "FairyLights", Kind::Unlit, [](MeshBuilder& mesh) {
         Cord(mesh.Paint(silhouette), from, to, sag);
         ForEachFairyLight(
@@ -187,7 +187,7 @@ void Bat(MeshBuilder& mesh) {
 
 void BuildHaunts(Object& room) {
     for (const float side : {-1.0f, 1.0f}) {
-        Object& ghost = Add(room, "Ghost", Kind::Lit, Ghost, {4.3f * side, 2 + 0.1f * side, 2.2f});
+        Object& ghost = Add(room, "Ghost", Kind::Lit, Ghost, {4.55f * side, 2.05f + 0.1f * side, 2.2f});
         Animate(ghost, 4.4f + side * 0.6f, [=](float t, JointPose& pose) {
             pose.offset = {0.1f * Wave(t), 0.1f * Wave(2 * t), 0};
             pose.euler = {0, 22 * side + 10 * Wave(t), 8 * Wave(t + 0.25f)};
@@ -206,7 +206,8 @@ void BuildHaunts(Object& room) {
 }  // namespace
 
 void BuildHalloweenRoom(Object& room) {
-    BuildBoards(room, {.plank = Color::Hex(0xA98BE0),
+    BuildBoards(room, {.plank = Color::Hex(0x6B48B8),
+                       .spotlit = Color::Hex(0xC3A2F5),
                        .shade = Color::Hex(0x2F1A63),
                        .skirt = Color::Hex(0x45256B),
                        .trim = Color::Hex(0xFF8A24),
@@ -227,7 +228,7 @@ void BuildHalloweenRoom(Object& room) {
         Fence(mesh);
         Hills(mesh, {Color::Hex(0x452391), Color::Hex(0x1B0E3D)}, Plan::backdrop + 0.3f, -0.1f, 0.6f);
         Hills(mesh, Color::Hex(0x6A35AD), skyZ - 0.5f, 0.15f, 0.1f);
-        mesh.Within({{4.2f, 0.7f, skyZ - 0.4f}}, [&] { HauntedHouse(mesh); });
+        mesh.Within({{3.9f, 0.7f, skyZ - 0.4f}}, [&] { HauntedHouse(mesh); });
         MoonAndStars(mesh);
         Sky(mesh);
     });

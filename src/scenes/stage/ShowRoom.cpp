@@ -177,8 +177,9 @@ void BuildMovingPieces(Object& room) {
 }  // namespace
 
 void BuildShowRoom(Object& room) {
-    BuildBoards(room, {.plank = Color::Hex(0xFFCF8A),
-                       .shade = Color::Hex(0x7A3B78),
+    BuildBoards(room, {.plank = Color::Hex(0xE88A5A),
+                       .spotlit = Color::Hex(0xFFDC96),
+                       .shade = Color::Hex(0x6E2468),
                        .skirt = Palette::purple.dark,
                        .trim = Color::Hex(0xFFD447),
                        .rug = Palette::pink.base,

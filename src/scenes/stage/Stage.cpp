@@ -40,7 +40,7 @@ Stage BuildStage(Object& scene) {
     BuildMicrophone(root);
     AddFloorCollider(root);
 
-    stage.camera = AddPoint(root, "Camera", eye, {13.2f, 0, 0}).Add<Camera>();
+    stage.camera = AddPoint(root, "Camera", eye, {14, 0, 0}).Add<Camera>();
     stage.camera->fieldOfView = 32;
     stage.camera->background = Color::Hex(0x1B0E3D);
     stage.pointCamZoom = AddPoint(root, "PointCamZoom", {0, 2.3f, -5.9f}, {12.8f, 0, 0});
@@ -59,7 +59,7 @@ Stage BuildStage(Object& scene) {
 
     for (const float side : {-1.0f, 1.0f}) {
         stage.confetti.emplace_back(
-            BuildStageConfetti(AddPoint(root, "Confetti", {2.6f * side, 0, -1.6f}, {0, 0, 24 * side})));
+            BuildStageConfetti(AddPoint(root, "Confetti", {2.7f * side, 0, -1.9f}, {0, 0, 32 * side})));
     }
     return stage;
 }

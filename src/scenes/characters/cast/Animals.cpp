@@ -77,7 +77,7 @@ void PandaTorso(MeshBuilder& mesh) {
 void BunnyHead(MeshBuilder& mesh, const Face& face) {
     Patch(mesh.Paint(Belly), face, {0, -0.19f}, {0.18f, 0.125f});
     mesh.Paint(Tongue).Ball(face.At({0, -0.1f}, {0.04f, 0.03f, 0.03f}), 8);
-    mesh.Paint(White).Mirrored([&] { mesh.Ball(face.At({0.024f, -0.2f}, {0.024f, 0.04f, 0.03f}), 8, 0.5f); });
+
     mesh.Within(face.At({-0.28f, 0.27f}), [&] {
         mesh.Paint(Hat).Cushion({{0, 0, 0.03f}, {0.12f, 0.12f, 0.03f}}, Outlines::Flower(5));
         mesh.Paint(HatTrim).Ball({{0, 0, 0.055f}, {0.042f, 0.042f, 0.03f}}, 8);
@@ -180,7 +180,7 @@ Figure Cat() {
                        .top = 0x22A2F7,
                        .accent = 0xFFD83D,
                        .iris = 0x4FD468},
-            .halloween = {.skin = 0x5C5287,
+            .halloween = {.skin = 0x6B6494,
                           .belly = 0xDDD3F5,
                           .hair = 0x3D3463,
                           .top = 0xFF7F24,

@@ -7,23 +7,23 @@ namespace {
 using namespace Paints;
 using namespace Sculpt;
 
-void EarsAndNose(MeshBuilder& mesh, const Face& face) {
-    mesh.Paint(Skin).Mirrored([&] { mesh.Ball({{0.48f, -0.07f, 0.03f}, {0.07f, 0.09f, 0.05f}}, 8); });
+void Nose(MeshBuilder& mesh, const Face& face) {
     mesh.Paint(Skin, Color::Hex(0xFFE2DA)).Ball(face.At({0, -0.095f}, {0.04f, 0.03f, 0.035f}), 8);
 }
 
 void BoyHead(MeshBuilder& mesh, const Face& face) {
-    EarsAndNose(mesh, face);
+    Nose(mesh, face);
+    mesh.Paint(Skin).Mirrored([&] { mesh.Ball({{0.48f, -0.09f, 0.07f}, {0.07f, 0.09f, 0.05f}}, 10); });
     Scalp(mesh.Paint(Hair), face.head, 0.03f,
           [](float angle) { return 54 + 68 * glm::smoothstep(35.0f, 125.0f, std::abs(angle)); });
     for (const float x : {-0.16f, 0.0f, 0.16f}) {
-        mesh.Tube(
-            {{{x, 0.33f, 0.29f}, 0.085f}, {{x - 0.03f, 0.27f, 0.37f}, 0.065f}, {{x - 0.09f, 0.2f, 0.39f}, 0.015f}}, 7);
+        mesh.Tube({{{x, 0.31f, 0.28f}, 0.08f}, {{x - 0.03f, 0.26f, 0.36f}, 0.065f}, {{x - 0.09f, 0.2f, 0.39f}, 0.015f}},
+                  7);
     }
-    mesh.Within({.euler = {-10, 28, 0}}, [&] {
-        Scalp(mesh.Paint(Hat), {.radii = {0.46f, 0.44f, 0.44f}}, 0.07f, [](float) { return 58; });
-        mesh.Paint(HatTrim).Ball({{0, 0.33f, 0.5f}, {0.31f, 0.03f, 0.26f}, {-14, 0, 0}}, 16, 0.2f);
-        mesh.Ball({{0, 0.52f, 0}, {0.055f, 0.035f, 0.055f}}, 8);
+    mesh.Within({.euler = {-10, 22, 0}}, [&] {
+        Scalp(mesh.Paint(Hat), {.radii = {0.45f, 0.46f, 0.42f}}, 0.07f, [](float) { return 58; });
+        mesh.Ball({{0, 0.31f, 0.47f}, {0.33f, 0.04f, 0.26f}, {12, 0, 0}}, 18, 0.15f);
+        mesh.Paint(HatTrim).Ball({{0, 0.535f, 0}, {0.055f, 0.035f, 0.055f}}, 8);
     });
     Horns(mesh, {0.24f, 0.34f, 0.12f});
 }
@@ -41,7 +41,7 @@ void DevilTail(MeshBuilder& mesh) {
 }
 
 void GirlHead(MeshBuilder& mesh, const Face& face) {
-    EarsAndNose(mesh, face);
+    Nose(mesh, face);
     Scalp(mesh.Paint(Hair), face.head, 0.05f, [](float angle) {
         const float parting = std::abs(angle - 10);
         return 42 + 30 * glm::smoothstep(-12.0f, 42.0f, parting) + 58 * glm::smoothstep(48.0f, 115.0f, std::abs(angle));
