@@ -92,10 +92,14 @@ bool ManagerPopup::AnyOpen() const {
     return std::ranges::any_of(listPopup, [](const Popup* popup) { return popup && popup->IsOpen(); });
 }
 
+bool ManagerPopup::IsShadowWanted() const {
+    return std::ranges::any_of(listPopup, [](const Popup* p) { return p && p->IsOpen() && p->wantsShadow; });
+}
+
 void ManagerPopup::CheckPopup() {
     if (!nShadow) return;
     nShadow->SetAsFirstSibling();
-    nShadow->SetActive(AnyOpen());
+    nShadow->SetActive(IsShadowWanted());
 }
 
 void ManagerPopup::OnCreate() {
@@ -110,7 +114,7 @@ void ManagerPopup::OnLateUpdate() {
     // A popup may be obtained long before it is shown, or fail to load: its shadow must not lie on top meanwhile.
     const Object* top = nullptr;
     Owner().ForEachChild([&top](const Object& child) { top = child.IsActiveSelf() ? &child : top; });
-    if (top == nShadow) CheckPopup();
+    if (top == nShadow || !IsShadowWanted()) CheckPopup();
 }
 
 void ManagerPopup::OnDestroy() {

@@ -36,7 +36,7 @@ public:
         RunAcrossScenes(Deliver<T>(std::move(then)));
     }
 
-    /// Puts the shadow behind every popup, and shows it only if one is open.
+    /// Puts the shadow behind every popup, and shows it only if an open one wants it.
     void CheckPopup();
 
 protected:
@@ -62,6 +62,7 @@ private:
     Popup* Create(const PopupType& type, AssetHandle<Template> asset);
     void BringToFront(Popup& popup);
     bool AnyOpen() const;
+    bool IsShadowWanted() const;
 
     static inline Handle<ManagerPopup> instance;
     std::vector<AssetHandle<Template>> loadedAssets;

@@ -13,6 +13,7 @@ public:
     std::vector<Handle<EasyButton>> btnClose;
     bool ShowAnim = false;  ///< fade and scale in and out; needs a `CanvasGroup` on this object
     bool IgnoreTimeScale = false;
+    bool wantsShadow = true;  ///< false for one that leaves the scene in play, or dims it by itself
     Action OnShowAnimDone;
 
     /// Shows it. An override binds its own buttons while `init` is still false, then calls this.
