@@ -2,11 +2,13 @@
 
 #include "scenes/characters/Characters.h"
 #include "scenes/common/Overlays.h"
+#include "scenes/match/PlayScene.h"
 
 namespace gabblo {
 
 void RegisterContent() {
     RegisterOverlays();
+    RegisterMatch();
     RegisterCharacters();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gabblo {
+
+void RegisterResultScreen();
+
+}  // namespace gabblo
