@@ -3,15 +3,20 @@
 #include <SDL.h>
 
 #include "base/Log.h"
+#include "desktop/audio/PulseProbe.h"
 
 namespace gabblo {
 namespace {
 
 constexpr std::chrono::milliseconds pollInterval{100};
+constexpr std::chrono::milliseconds probeInterval{1000};
 
 }  // namespace
 
-SdlAudio::Subsystem::Subsystem() : started(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+void SdlAudio::Subsystem::StartWhenSafe() {
+    if (tried || PulseServerIsBare()) return;
+    tried = true;
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!started) Log::Warning("There is no sound: {}", SDL_GetError());
 }
 
@@ -37,12 +42,16 @@ void SdlAudio::Wake() {
 }
 
 void SdlAudio::KeepDevices() {
-    while (subsystem.started) {
-        microphone.Maintain();
-        speaker.Maintain();
+    while (subsystem.started || !subsystem.tried) {
+        subsystem.StartWhenSafe();
+        if (subsystem.started) {
+            microphone.Maintain();
+            speaker.Maintain();
+        }
 
         std::unique_lock lock(mutex);
-        changed.wait_for(lock, pollInterval, [this] { return std::exchange(woken, false); });
+        changed.wait_for(lock, subsystem.started ? pollInterval : probeInterval,
+                         [this] { return std::exchange(woken, false); });
         if (stopping) return;
     }
 }

@@ -21,10 +21,13 @@ public:
 
 private:
     struct Subsystem {
-        Subsystem();
+        Subsystem() { StartWhenSafe(); }
         ~Subsystem();
 
-        bool started;
+        void StartWhenSafe();
+
+        bool tried = false;
+        bool started = false;
     };
 
     void Wake();

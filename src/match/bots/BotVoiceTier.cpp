@@ -25,7 +25,7 @@ constexpr std::array<Styling, 4> stylings{{
       .cutoff = 2800,
       .chorusRate = 4,
       .chorusDepth = 0.45f,
-      .volume = -3}},
+      .volume = 1}},
     {"medium",
      {.eqFreq = 1400,
       .eqGain = 1.9f,
@@ -33,7 +33,7 @@ constexpr std::array<Styling, 4> stylings{{
       .cutoff = 5200,
       .chorusRate = 2.5f,
       .chorusDepth = 0.25f,
-      .volume = -2}},
+      .volume = 1.5f}},
     {"high", {.eqFreq = 2400, .eqGain = 1.4f, .drive = 0.04f, .cutoff = 8000}},
     {"top", {.eqFreq = 3200, .eqGain = 1.2f, .cutoff = 11000, .chorusRate = 0.8f, .chorusDepth = 0.08f}},
 }};

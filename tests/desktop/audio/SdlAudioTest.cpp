@@ -1,8 +1,7 @@
-#include "desktop/audio/SdlAudio.h"
-
 #include <gtest/gtest.h>
 
 #include "desktop/audio/PulseServer.h"
+#include "desktop/audio/SdlAudio.h"
 #include "support/LogCapture.h"
 #include "support/Sines.h"
 

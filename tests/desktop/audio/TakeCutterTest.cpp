@@ -1,8 +1,8 @@
-#include "desktop/audio/TakeCutter.h"
-
 #include <numeric>
 
 #include <gmock/gmock.h>
+
+#include "desktop/audio/TakeCutter.h"
 
 namespace gabblo {
 namespace {

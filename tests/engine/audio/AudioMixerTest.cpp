@@ -1,8 +1,7 @@
-#include "engine/audio/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Levels.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "host/TestHost.h"
 #include "support/Sines.h"

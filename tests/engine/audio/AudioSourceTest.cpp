@@ -1,8 +1,7 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Levels.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/flow/Time.h"
 #include "host/TestHost.h"
 #include "support/Sines.h"

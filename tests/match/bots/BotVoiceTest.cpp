@@ -1,9 +1,8 @@
-#include "match/bots/BotVoice.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Levels.h"
 #include "host/TestHost.h"
+#include "match/bots/BotVoice.h"
 #include "match/bots/BotVoiceMixerRuntime.h"
 #include "support/Sines.h"
 #include "voice/PlaybackLoudness.h"
@@ -27,7 +26,8 @@ protected:
 };
 
 TEST_F(BotVoiceTest, ScoresFallIntoTiers) {
-    for (const auto& [score, tier] : {std::pair{-5, 0}, {29, 0}, {30, 1}, {50, 1}, {51, 2}, {80, 2}, {81, 3}, {150, 3}}) {
+    for (const auto& [score, tier] :
+         {std::pair{-5, 0}, {29, 0}, {30, 1}, {50, 1}, {51, 2}, {80, 2}, {81, 3}, {150, 3}}) {
         EXPECT_EQ(voice.SelectTierIndex(score), tier) << score;
     }
     voice.voiceTiers.clear();
@@ -94,7 +94,6 @@ TEST_F(BotVoiceTest, EveryShippedTierIsAboutAsLoudAsThePlayer) {
             const Task<> speech = voice.PlayClip(clip, tier);
             const auto measured = PlaybackLoudness().Measure(host.Listen(1.5f));
             ASSERT_TRUE(measured);
-            printf("LOUD %d %.1f\n", tier, AmplitudeToDb(measured->activeRms));
             EXPECT_NEAR(AmplitudeToDb(measured->activeRms), -17.5, 4) << clip->name;
         }
     }

@@ -1,11 +1,10 @@
-#include "match/capture/VoiceManager.h"
-
 #include <numeric>
 
 #include <gmock/gmock.h>
 
 #include "base/Levels.h"
 #include "host/TestHost.h"
+#include "match/capture/VoiceManager.h"
 #include "support/Sines.h"
 
 namespace gabblo {

@@ -1,8 +1,7 @@
-#include "match/capture/WaveformRenderer.h"
-
 #include <gmock/gmock.h>
 
 #include "host/TestHost.h"
+#include "match/capture/WaveformRenderer.h"
 #include "support/Sines.h"
 
 namespace gabblo {

@@ -1,10 +1,9 @@
-#include "match/effects/ResultIntroFx.h"
-
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioManager.h"
 #include "engine/flow/Time.h"
 #include "host/TestHost.h"
+#include "match/effects/ResultIntroFx.h"
 #include "support/Sines.h"
 
 namespace gabblo {
@@ -17,13 +16,14 @@ void BuildIntro(Object& root) {
     intro.leftPlatform = intro.winRoot->AddChild("Left");
     intro.rightPlatform = intro.winRoot->AddChild("Right");
     intro.confetti = {intro.leftPlatform->Add<ParticleSystem>()};
-    intro.confetti[0]->style.loop = true;
+    intro.confetti[0]->style = {.rate = 10, .loop = true};
     intro.confettiSfx = Sine(1, 440, 0.2, "confetti");
 
     intro.loseRoot = root.AddChild("Lose");
     intro.tomato = intro.loseRoot->Add<Animator>();
     const auto still = [](float, std::vector<JointPose>&) {};
-    intro.tomato->states = {{.name = "Start", .length = 0.6f, .loop = false, .pose = still}, {.name = "Loop", .pose = still}};
+    intro.tomato->states = {{.name = "Start", .length = 0.6f, .loop = false, .pose = still},
+                            {.name = "Loop", .pose = still}};
     intro.tomato->useUnscaledTime = true;
     intro.splatSfx = Sine(1, 440, 0.2, "splat");
     intro.darkOverlay = root.AddChild("Dark").Add<CanvasGroup>();

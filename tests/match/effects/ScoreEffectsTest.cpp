@@ -34,7 +34,7 @@ protected:
 
     template <class T>
     T& New() {
-        return host.Spawn([](Object&) {}).Add<T>();
+        return host.Spawn([](Object&) {}).template Add<T>();
     }
 
     static std::vector<Rigidbody*> Thrown(const Thrower& by) { return by.Owner().GetAllInChildren<Rigidbody>(); }
@@ -144,10 +144,10 @@ TEST_F(ScoreEffectsTest, WhatIsMissingIsWarnedAbout) {
     sfx.perfectClip = nullptr;
     sfx.PlayScoreSound(130);
 
-    EXPECT_EQ(host.log.Warnings(), (std::vector<std::string>{"TomatoThrower: hướng ném bằng 0.",
-                                                             "RoseThrower: không tìm thấy camera để ném hoa.",
-                                                             "ScoreVfxManager: chưa gán Rose Thrower.",
-                                                             "ScoreSfxManager: chưa gán clip cho mốc điểm 130."}));
+    EXPECT_EQ(host.log.Warnings(),
+              (std::vector<std::string>{
+                  "TomatoThrower: hướng ném bằng 0.", "RoseThrower: không tìm thấy camera để ném hoa.",
+                  "ScoreVfxManager: chưa gán Rose Thrower.", "ScoreSfxManager: chưa gán clip cho mốc điểm 130."}));
     EXPECT_TRUE(Rigidbody::All().empty());
     EXPECT_TRUE(confetti.IsPlaying());
 }
