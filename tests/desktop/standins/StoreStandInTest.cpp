@@ -30,7 +30,7 @@ struct GameRun {
         store.PurchaseProduct(product);
         host.RunFor(1);
         host.Snapshot("standins/store");
-        EXPECT_TRUE(host.Shows("No money is taken"));
+        EXPECT_TRUE(host.Shows("Remove ads") && host.Shows("No money is taken"));
         host.Tap(button);
         host.RunFor(1);
         EXPECT_FALSE(host.Find("TestStore"));

@@ -145,7 +145,7 @@ void AdCardView::BuildTile(const MockProduct& product, Vec2 size) {
 
 void AdCardView::BuildIcon(const MockProduct& product, Vec2 size) {
     AddPicture(Owner(), product, Fill(Vec2(12), Vec2(12)));
-    AddBadge(Owner(), At({0.5f, 0}, {0, 4}, {std::min(size.x - 16, 120.0f), 34}));
+    AddBadge(Owner(), At({0, 1}, {18, -18}, {std::min(size.x - 36, 108.0f), 32}));
 }
 
 void AdCardView::AddAction(Object& parent, const RectTransform& place, Color fill, Color textColor) {

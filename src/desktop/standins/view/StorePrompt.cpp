@@ -1,11 +1,24 @@
 #include "desktop/standins/view/StorePrompt.h"
 
+#include "base/Text.h"
 #include "desktop/standins/services/StoreStandIn.h"
 #include "desktop/standins/view/CardKit.h"
 
 namespace gabblo {
 
 using namespace CardKit;
+
+namespace {
+
+/// "com.game.remove_ads" is listed as "Remove ads".
+std::string TitleOf(const std::string& productId) {
+    std::string words = productId.substr(productId.rfind('.') + 1);
+    std::ranges::replace(words, '_', ' ');
+    const std::string initial = Text::Truncate(words, 1);
+    return Text::ToUpper(initial) + words.substr(initial.size());
+}
+
+}  // namespace
 
 void BuildStorePrompt(Object& root, StoreStandIn& store) {
     constexpr Color green = Color::Hex(0x12935F);
@@ -20,7 +33,7 @@ void BuildStorePrompt(Object& root, StoreStandIn& store) {
     AddText(sheet, "Test store", At({0, 1}, {172, -52}, {700, 88}), {.size = 60, .color = ink, .align = Align::Start});
 
     Object& item = AddBox(sheet, "Item", At({0.5f, 1}, {0, -180}, {840, 130}), {.fill = pale, .radius = 28}).Owner();
-    AddText(item, product.definition.id, Fill({36, 0}, {240, 0}), {.size = 38, .color = ink, .align = Align::Start});
+    AddText(item, TitleOf(product.definition.id), Fill({36, 0}, {240, 0}), {.size = 48, .color = ink, .align = Align::Start});
     AddText(item, product.metadata.value_or(ProductMetadata()).localizedPriceString, Fill({620, 0}, {36, 0}),
             {.size = 48, .color = green, .align = Align::End});
     AddText(sheet, "This is a test purchase. No money is taken.", At({0.5f, 1}, {0, -344}, {840, 70}),
