@@ -33,7 +33,8 @@ void BuildStorePrompt(Object& root, StoreStandIn& store) {
     AddText(sheet, "Test store", At({0, 1}, {172, -52}, {700, 88}), {.size = 60, .color = ink, .align = Align::Start});
 
     Object& item = AddBox(sheet, "Item", At({0.5f, 1}, {0, -180}, {840, 130}), {.fill = pale, .radius = 28}).Owner();
-    AddText(item, TitleOf(product.definition.id), Fill({36, 0}, {240, 0}), {.size = 48, .color = ink, .align = Align::Start});
+    AddText(item, TitleOf(product.definition.id), Fill({36, 0}, {240, 0}),
+            {.size = 48, .color = ink, .align = Align::Start});
     AddText(item, product.metadata.value_or(ProductMetadata()).localizedPriceString, Fill({620, 0}, {36, 0}),
             {.size = 48, .color = green, .align = Align::End});
     AddText(sheet, "This is a test purchase. No money is taken.", At({0.5f, 1}, {0, -344}, {840, 70}),
