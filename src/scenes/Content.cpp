@@ -3,13 +3,15 @@
 #include "scenes/characters/Characters.h"
 #include "scenes/common/Overlays.h"
 #include "scenes/match/PlayScene.h"
+#include "scenes/menu/MenuScene.h"
 
 namespace gabblo {
 
-void RegisterContent() {
+void RegisterContent(bool debug) {
     RegisterOverlays();
     RegisterMatch();
     RegisterCharacters();
+    RegisterMenu(debug);
 }
 
 }  // namespace gabblo
