@@ -14,11 +14,14 @@ Bitmap Filtered(const Bitmap& source, Pixels size, stbir_filter filter) {
     return result;
 }
 
-/// An unsharp mask that never leaves the range of the source's nearby texels, so it steepens edges without halos.
-void SteepenEdges(Bitmap& enlarged, const Bitmap& source) {
-    const Bitmap blurred = Filtered(source, enlarged.size, STBIR_FILTER_CUBICBSPLINE);
+/// A spline gives contours without steps, and an unsharp mask makes them crisp again. It never leaves the range of the
+/// source's nearby texels, so there are no halos.
+Bitmap Enlarged(const Bitmap& source, Pixels size) {
+    constexpr stbir_filter spline = STBIR_FILTER_CUBICBSPLINE;
+    const Bitmap blurred = Filtered(Filtered(source, source.size, spline), size, spline);
+    Bitmap enlarged = Filtered(source, size, spline);
     const Vec2 step = Vec2(source.size) / Vec2(enlarged.size);
-    const float strength = std::min(1 / step.y - 1, 1.5f);
+    const float strength = std::min(1.6f / step.y, 4.0f);
     for (int y = 0; y < enlarged.size.y; ++y) {
         for (int x = 0; x < enlarged.size.x; ++x) {
             const Pixels nearest((Vec2(x, y) + 0.5f) * step);
@@ -35,6 +38,7 @@ void SteepenEdges(Bitmap& enlarged, const Bitmap& source) {
                 glm::clamp(value + (value - Vec4(blurred.At(x, y))) * strength, Vec4(least), Vec4(most));
         }
     }
+    return enlarged;
 }
 
 }  // namespace
@@ -46,8 +50,7 @@ Bitmap Bitmap::Padded(int border) const {
 }
 
 Bitmap Bitmap::Resized(Pixels newSize) const {
-    Bitmap result = Filtered(*this, newSize, STBIR_FILTER_CATMULLROM);
-    if (newSize.y > size.y) SteepenEdges(result, *this);
+    Bitmap result = newSize.y > size.y ? Enlarged(*this, newSize) : Filtered(*this, newSize, STBIR_FILTER_CATMULLROM);
     for (Texel& texel : result.texels) texel = glm::min(texel, texel.a);
     return result;
 }

@@ -102,8 +102,9 @@ Bitmap Render(TTF_Font* font, const std::string& text) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const Uint32*>(surface->pixels) + (surface->h - 1 - y) * (surface->pitch / 4);
         for (int x = 0; x < surface->w; ++x) {
-            const Uint32 argb = row[x], alpha = argb >> 24;
-            bitmap.At(x, y) = Texel(glm::uvec3(argb >> 16 & 255, argb >> 8 & 255, argb & 255) * alpha / 255u, alpha);
+            // Emoji come premultiplied, and letters as pure white with an alpha.
+            const Texel texel(row[x] >> 16, row[x] >> 8, row[x], row[x] >> 24);
+            bitmap.At(x, y) = glm::min(texel, texel.a);
         }
     }
     return bitmap;

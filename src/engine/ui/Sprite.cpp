@@ -19,13 +19,17 @@ void DrawGloss(UiMesh& mesh, Rect face, float radius, float opacity) {
     const float margin = std::min(face.Height() * 0.07f, 8.0f);
     Rect shine = face.Inset(margin);
     shine.min.y = shine.max.y - std::min(face.Height() * 0.42f, 90.0f);
+    const Paint paint{Color{}.WithAlpha(opacity), Color{}.WithAlpha(opacity * 0.15f)};
+    if (radius > face.Width() * 0.45f) {
+        return mesh.Ellipse(Rect::Centred(shine.Centre(), {face.Width() * 0.64f, shine.Height()}), paint);
+    }
 
     // Where the highlight's corners are tighter than the box's, it draws in to stay inside them.
     const float shineRadius = std::min(radius - margin, shine.Height() / 2);
     const float indent = (radius - margin - shineRadius) * 0.8f;
     shine.min.x += indent;
     shine.max.x -= indent;
-    mesh.RoundedRect(shine, shineRadius, {Color{}.WithAlpha(opacity), Color{}.WithAlpha(opacity * 0.15f)});
+    mesh.RoundedRect(shine, shineRadius, paint);
 }
 
 void DrawBox(UiMesh& mesh, Rect area, const BoxStyle& style) {
