@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/flow/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 
@@ -71,7 +72,7 @@ Mat4 FacingCamera(const Canvas& canvas, const Camera& camera) {
 WorldPass::WorldPass() : lit(litVertexShader, litShader), unlit(unlitVertexShader, unlitShader) {}
 
 void WorldPass::DrawFrame(const gl::Target& window, CanvasPass& canvases) {
-    std::erase_if(uploaded, [](const auto& entry) { return entry.first.first.use_count() == 1; });
+    ForgetUnusedMeshes();
     for (Camera* camera : Camera::All()) {
         if (camera->TakeRenderRequest()) Draw(*camera, camera->targetTexture->AsTarget());
     }
@@ -80,22 +81,27 @@ void WorldPass::DrawFrame(const gl::Target& window, CanvasPass& canvases) {
     if (!camera) return window.Clear(Color::Hex(0x000000));
 
     const CameraView view(*camera);
-    Draw(*camera, view, window, windowBuffer);
+    const gl::Target picture = windowBuffer.Prepare(window.size, budget.Next(window.size, Time::UnscaledDelta()));
+DrawView(*camera, view, picture);
+picture.CopyTo(window);
     for (const Canvas* canvas : view.canvases) {
         canvases.DrawInWorld(*canvas, camera->ViewProjection(window.size) * FacingCamera(*canvas, *camera), window);
     }
 }
 
-void WorldPass::Draw(const Camera& camera, const CameraView& view, const gl::Target& target,
-                     gl::DepthFramebuffer& buffer) {
-    const int samples = getenv("SAMPLES") ? atoi(getenv("SAMPLES")) : 4;
-    const gl::Target picture = buffer.Prepare(target.size, samples);
+void WorldPass::Draw(const Camera& camera, const gl::Target& target) {
+const gl::Target picture = textureBuffer.Prepare(target.size, SampleBudget::fullSamples);
+DrawView(camera, CameraView(camera), picture);
+picture.CopyTo(target);
+}
+
+void WorldPass::DrawView(const Camera& camera, const CameraView& view, const gl::Target& picture) {
     picture.Clear(camera.background);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     SetLighting(camera);
 
-    const Mat4 viewProjection = camera.ViewProjection(target.size);
+    const Mat4 viewProjection = camera.ViewProjection(picture.size);
     const Mat4 toView = glm::mat4_cast(glm::inverse(camera.Owner().Rotation()));
     DrawParticles(view.particles, viewProjection);
     for (const CameraView::Item& item : view.items) DrawItem(item, viewProjection, toView);
@@ -103,7 +109,10 @@ void WorldPass::Draw(const Camera& camera, const CameraView& view, const gl::Tar
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    picture.CopyTo(target);
+}
+
+void WorldPass::ForgetUnusedMeshes() {
+std::erase_if(uploaded, [](const auto& entry) { return entry.second.IsStale(); });
 }
 
 void WorldPass::SetLighting(const Camera& camera) {
@@ -120,14 +129,21 @@ void WorldPass::SetLighting(const Camera& camera) {
 
 void WorldPass::DrawItem(const CameraView::Item& item, const Mat4& viewProjection, const Mat4& toView) {
     const MeshRenderer& renderer = *item.renderer;
-    const auto [entry, isNew] = uploaded.try_emplace({renderer.mesh, renderer.material});
-    if (isNew) entry->second.Upload(renderer.mesh->GetGeometry(), *renderer.material);
-
-    gl::Program& program = Use(renderer.material->kind);
+gl::Program& program = Use(renderer.material->kind);
     program.Set("toClip", viewProjection * item.toWorld);
     if (&program == &lit) lit.Set("normalToView", Mat4(glm::inverseTranspose(glm::mat3(toView * item.toWorld))));
     glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
-    entry->second.Draw();
+    Uploaded(renderer).Draw();
+}
+
+PaintedMesh& WorldPass::Uploaded(const MeshRenderer& renderer) {
+Upload& upload = uploaded[{renderer.mesh.get(), renderer.material.get()}];
+if (upload.IsStale()) {
+upload.mesh = renderer.mesh;
+upload.material = renderer.material;
+upload.painted.Upload(renderer.mesh->GetGeometry(), *renderer.material);
+}
+return upload.painted;
 }
 
 void WorldPass::DrawParticles(const Geometry& geometry, const Mat4& viewProjection) {

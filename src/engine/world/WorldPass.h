@@ -6,6 +6,7 @@
 #include "engine/render/CanvasPass.h"
 #include "engine/world/CameraView.h"
 #include "engine/world/PaintedMesh.h"
+#include "engine/world/SampleBudget.h"
 
 namespace gabblo {
 
@@ -19,12 +20,20 @@ public:
     void DrawFrame(const gl::Target& window, CanvasPass& canvases);
 
     /// Without canvases.
-    void Draw(const Camera& camera, const gl::Target& target) {
-        Draw(camera, CameraView(camera), target, textureBuffer);
-    }
+    void Draw(const Camera& camera, const gl::Target& target);
 
 private:
-    void Draw(const Camera& camera, const CameraView& view, const gl::Target& target, gl::DepthFramebuffer& buffer);
+struct Upload {
+std::weak_ptr<const Mesh> mesh;
+std::weak_ptr<const Material> material;
+PaintedMesh painted;
+
+bool IsStale() const { return mesh.expired() || material.expired(); }
+};
+
+void ForgetUnusedMeshes();
+PaintedMesh& Uploaded(const MeshRenderer& renderer);
+    void DrawView(const Camera& camera, const CameraView& view, const gl::Target& picture);
     void SetLighting(const Camera& camera);
     void DrawItem(const CameraView::Item& item, const Mat4& viewProjection, const Mat4& toView);
     void DrawParticles(const Geometry& geometry, const Mat4& viewProjection);
@@ -32,9 +41,10 @@ private:
 
     gl::Program lit;
     gl::Program unlit;
-    gl::DepthFramebuffer windowBuffer;
+    SampleBudget budget;
+gl::DepthFramebuffer windowBuffer;
     gl::DepthFramebuffer textureBuffer;
-    std::map<std::pair<MeshRef, MaterialRef>, PaintedMesh> uploaded;
+    std::map<std::pair<const Mesh*, const Material*>, Upload> uploaded;
     PaintedMesh particles;
 };
 

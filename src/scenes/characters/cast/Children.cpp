@@ -21,9 +21,10 @@ void BoyHead(MeshBuilder& mesh, const Face& face) {
                   7);
     }
     mesh.Within({.euler = {-10, 22, 0}}, [&] {
-        Scalp(mesh.Paint(Hat), {.radii = {0.45f, 0.46f, 0.42f}}, 0.07f, [](float) { return 58; });
-        mesh.Ball({{0, 0.31f, 0.47f}, {0.33f, 0.04f, 0.26f}, {12, 0, 0}}, 18, 0.15f);
-        mesh.Paint(HatTrim).Ball({{0, 0.535f, 0}, {0.055f, 0.035f, 0.055f}}, 8);
+        mesh.Paint(Hat).Lathe({{0, 0.24f, 0}, {0.475f, 0.36f, 0.445f}}, {{0.9f, 0}, {1, 0.06f}, {0.96f, 0.35f}, {0.8f, 0.68f}, {0.48f, 0.91f}, {0, 1}}, 24);
+        mesh.Ball({{0, 0.27f, 0.47f}, {0.34f, 0.04f, 0.27f}, {6, 0, 0}}, 18, 0.15f);
+        mesh.Paint(HatTrim).Ball({{0, 0.605f, 0}, {0.055f, 0.035f, 0.055f}}, 8);
+Button(mesh, {{0, 0.43f, 0.385f}, {0.13f, 0.095f, 0.035f}, {-32, 0, 0}});
     });
     Horns(mesh, {0.24f, 0.34f, 0.12f});
 }
