@@ -82,17 +82,17 @@ void WorldPass::DrawFrame(const gl::Target& window, CanvasPass& canvases) {
 
     const CameraView view(*camera);
     const gl::Target picture = windowBuffer.Prepare(window.size, budget.Next(window.size, Time::UnscaledDelta()));
-DrawView(*camera, view, picture);
-picture.CopyTo(window);
+    DrawView(*camera, view, picture);
+    picture.CopyTo(window);
     for (const Canvas* canvas : view.canvases) {
         canvases.DrawInWorld(*canvas, camera->ViewProjection(window.size) * FacingCamera(*canvas, *camera), window);
     }
 }
 
 void WorldPass::Draw(const Camera& camera, const gl::Target& target) {
-const gl::Target picture = textureBuffer.Prepare(target.size, SampleBudget::fullSamples);
-DrawView(camera, CameraView(camera), picture);
-picture.CopyTo(target);
+    const gl::Target picture = textureBuffer.Prepare(target.size, SampleBudget::fullSamples);
+    DrawView(camera, CameraView(camera), picture);
+    picture.CopyTo(target);
 }
 
 void WorldPass::DrawView(const Camera& camera, const CameraView& view, const gl::Target& picture) {
@@ -112,7 +112,7 @@ void WorldPass::DrawView(const Camera& camera, const CameraView& view, const gl:
 }
 
 void WorldPass::ForgetUnusedMeshes() {
-std::erase_if(uploaded, [](const auto& entry) { return entry.second.IsStale(); });
+    std::erase_if(uploaded, [](const auto& entry) { return entry.second.IsStale(); });
 }
 
 void WorldPass::SetLighting(const Camera& camera) {
@@ -129,7 +129,7 @@ void WorldPass::SetLighting(const Camera& camera) {
 
 void WorldPass::DrawItem(const CameraView::Item& item, const Mat4& viewProjection, const Mat4& toView) {
     const MeshRenderer& renderer = *item.renderer;
-gl::Program& program = Use(renderer.material->kind);
+    gl::Program& program = Use(renderer.material->kind);
     program.Set("toClip", viewProjection * item.toWorld);
     if (&program == &lit) lit.Set("normalToView", Mat4(glm::inverseTranspose(glm::mat3(toView * item.toWorld))));
     glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
@@ -137,13 +137,13 @@ gl::Program& program = Use(renderer.material->kind);
 }
 
 PaintedMesh& WorldPass::Uploaded(const MeshRenderer& renderer) {
-Upload& upload = uploaded[{renderer.mesh.get(), renderer.material.get()}];
-if (upload.IsStale()) {
-upload.mesh = renderer.mesh;
-upload.material = renderer.material;
-upload.painted.Upload(renderer.mesh->GetGeometry(), *renderer.material);
-}
-return upload.painted;
+    Upload& upload = uploaded[{renderer.mesh.get(), renderer.material.get()}];
+    if (upload.IsStale()) {
+        upload.mesh = renderer.mesh;
+        upload.material = renderer.material;
+        upload.painted.Upload(renderer.mesh->GetGeometry(), *renderer.material);
+    }
+    return upload.painted;
 }
 
 void WorldPass::DrawParticles(const Geometry& geometry, const Mat4& viewProjection) {

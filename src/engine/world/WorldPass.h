@@ -23,16 +23,16 @@ public:
     void Draw(const Camera& camera, const gl::Target& target);
 
 private:
-struct Upload {
-std::weak_ptr<const Mesh> mesh;
-std::weak_ptr<const Material> material;
-PaintedMesh painted;
+    struct Upload {
+        std::weak_ptr<const Mesh> mesh;
+        std::weak_ptr<const Material> material;
+        PaintedMesh painted;
 
-bool IsStale() const { return mesh.expired() || material.expired(); }
-};
+        bool IsStale() const { return mesh.expired() || material.expired(); }
+    };
 
-void ForgetUnusedMeshes();
-PaintedMesh& Uploaded(const MeshRenderer& renderer);
+    void ForgetUnusedMeshes();
+    PaintedMesh& Uploaded(const MeshRenderer& renderer);
     void DrawView(const Camera& camera, const CameraView& view, const gl::Target& picture);
     void SetLighting(const Camera& camera);
     void DrawItem(const CameraView::Item& item, const Mat4& viewProjection, const Mat4& toView);
@@ -42,7 +42,7 @@ PaintedMesh& Uploaded(const MeshRenderer& renderer);
     gl::Program lit;
     gl::Program unlit;
     SampleBudget budget;
-gl::DepthFramebuffer windowBuffer;
+    gl::DepthFramebuffer windowBuffer;
     gl::DepthFramebuffer textureBuffer;
     std::map<std::pair<const Mesh*, const Material*>, Upload> uploaded;
     PaintedMesh particles;

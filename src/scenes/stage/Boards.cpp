@@ -79,27 +79,29 @@ Placement Footlight(int index, float size) {
 
 /// Seen from behind, against the light of the stage. Each takes every other seat.
 void Crowd(MeshBuilder& mesh, const BoardColors& colors, int firstSeat) {
+    enum { Cat, Fan, Bear };
     const Color glowSticks[] = {Palette::blue.light, Palette::pink.light, Palette::green.light, Palette::yellow.light};
     const auto backlight = [](Vec3, Vec3 normal) {
-        return Vec3(0.55f + 1.1f * std::pow(Clamp01(0.45f + 0.5f * normal.y + 0.4f * normal.z), 2.0f));
+        return Vec3(0.7f + 1.5f * std::pow(Clamp01(0.45f + 0.5f * normal.y + 0.4f * normal.z), 2.0f));
     };
     for (int seat = firstSeat; seat < 12; seat += 2) {
         const int row = seat % 6;
+        const int kind = (seat + seat / 6) % 3;
         const float side = seat < 6 ? -1 : 1;
         const float x = 1.95f + 0.62f * row;
         mesh.Within(
             {{x * side, 0.12f + 0.05f * Wave(seat * 0.3f), FrontAt(x) - 0.62f - 0.05f * row}, {side, 1, 1}}, [&] {
                 mesh.Paint(colors.crowd).Baked(backlight, [&] {
-                    mesh.Ball({.scale = {0.24f, 0.22f, 0.22f}});
-                    mesh.Ball({{0, -0.45f, 0}, {0.27f, 0.36f, 0.2f}}, 10);
-                    if (seat % 3 == 0) mesh.Mirrored([&] { mesh.Ball({{0.17f, 0.19f, 0}, Vec3(0.085f)}, 8); });
-                    if (seat % 3 == 1)
+                    mesh.Ball({.scale = {0.21f, 0.2f, 0.2f}});
+                    mesh.Ball({{0, -0.45f, 0}, {0.23f, 0.36f, 0.18f}}, 10);
+                    if (kind == Bear) mesh.Mirrored([&] { mesh.Ball({{0.15f, 0.17f, 0}, Vec3(0.085f)}, 8); });
+                    if (kind == Cat)
                         mesh.Mirrored([&] {
                             mesh.Tube({{{0.12f, 0.14f, 0}, 0.085f}, {{0.18f, 0.31f, 0}, 0.015f}}, 6);
                         });
-                    if (seat % 3 == 2) mesh.Tube({{{0.2f, -0.3f, 0}, 0.06f}, {{0.33f, 0.14f, 0}, 0.055f}}, 6);
+                    if (kind == Fan) mesh.Tube({{{0.2f, -0.3f, 0}, 0.06f}, {{0.33f, 0.14f, 0}, 0.055f}}, 6);
                 });
-                if (seat % 3 == 2)
+                if (kind == Fan)
                     mesh.Paint(glowSticks[seat / 3]).Tube({{{0.33f, 0.2f, 0}, 0.026f}, {{0.27f, 0.48f, 0}, 0.026f}}, 6);
             });
     }

@@ -96,9 +96,10 @@ void Curtain(MeshBuilder& mesh) {
 void Bunting(MeshBuilder& mesh) {
     constexpr int flags = 9;
     mesh.Mirrored([&] {
-        for (const float lift : {0.0f, 1.0f}) {
-            const Vec3 from{lift ? 0 : 2.6f, 3.95f + 0.7f * lift, archZ - 0.5f};
-            const Vec3 to = from + Vec3(4.6f, -0.75f + 0.7f * lift, 0);
+        for (const Vec3& span :
+             {Vec3(0, 4.65f, 0), Vec3(4.6f, 4.65f, 0), Vec3(2.6f, 3.85f, -0.75f), Vec3(7.2f, 3.1f, 0.75f)}) {
+            const Vec3 from{span.x, span.y, archZ - 0.5f};
+            const Vec3 to = from + Vec3(4.6f, span.z, 0);
             Cord(mesh.Paint(Palette::paper), from, to, 0.42f);
             for (int i = 0; i < flags; ++i) {
                 const Tone tone = partyTones[i % std::size(partyTones)];

@@ -1,7 +1,6 @@
-#include "engine/animation/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "host/TestHost.h"
 
 namespace gabblo {

@@ -1,8 +1,7 @@
-#include "engine/particles/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/flow/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "host/TestHost.h"
 
 namespace gabblo {

@@ -1,5 +1,3 @@
-#include "engine/world/WorldPass.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/world/MeshBuilder.h"
 #include "engine/world/Portrait.h"
+#include "engine/world/WorldPass.h"
 #include "host/TestHost.h"
 
 namespace gabblo {

@@ -33,7 +33,8 @@ protected:
 
     static void Register(std::string key, MaterialRef normalSkin, MaterialRef halloweenSkin) {
         Assets::Register<CharacterAvatarEntry>(key, [=] {
-            return CharacterAvatarEntry{.normalMaterial = normalSkin, .halloweenMaterial = halloweenSkin, .visual = key};
+            return CharacterAvatarEntry{
+                .normalMaterial = normalSkin, .halloweenMaterial = halloweenSkin, .visual = key};
         });
         Assets::RegisterTemplate(key, [](Object& root) {
             root.Add<CharacterVisual>();
@@ -44,7 +45,8 @@ protected:
     static CharacterAvatarDatabase Load(const std::string& moreRows) {
         const std::string playerRows = R"({"model": "Char_1", "visual": "Both", "unlock": "Free"},
                                           {"model": "Zuvev_Girl", "visual": "NormalOnly", "unlock": "Free"})";
-        return CharacterAvatarDatabase::Load(JsonRecord::Parse(R"({"characters": [)" + playerRows + moreRows + "]}", "cast.json"));
+        return CharacterAvatarDatabase::Load(
+            JsonRecord::Parse(R"({"characters": [)" + playerRows + moreRows + "]}", "cast.json"));
     }
 
     void Show(const std::string& model) {
@@ -54,7 +56,8 @@ protected:
 
     std::vector<std::string> Showing() const {
         std::vector<std::string> names;
-        for (const auto* visual : selector->Owner().GetAllInChildren<CharacterVisual>()) names.push_back(visual->Owner().name);
+        for (const auto* visual : selector->Owner().GetAllInChildren<CharacterVisual>())
+            names.push_back(visual->Owner().name);
         return names;
     }
 
@@ -75,7 +78,8 @@ TEST_F(CharacterCatalogueTest, AWrongRowIsReportedWithItsFileAndKey) {
         {R"(,{"model": "Cat", "visual": "Bare", "unlock": "Gems"})", "unlock"},
         {R"(,{"model": "Cat", "visual": "Bare", "unlock": "Coin", "price": 0})", "price"}};
     for (const auto& wrong : cases) {
-        EXPECT_THAT([&] { Load(wrong.first); }, ThrowsMessage<DataError>(AllOf(HasSubstr("cast.json"), HasSubstr(wrong.second))));
+        EXPECT_THAT([&] { Load(wrong.first); },
+                    ThrowsMessage<DataError>(AllOf(HasSubstr("cast.json"), HasSubstr(wrong.second))));
     }
 }
 

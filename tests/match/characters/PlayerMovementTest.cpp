@@ -1,10 +1,9 @@
-#include "match/characters/PlayerMovement.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/flow/Time.h"
 #include "host/TestHost.h"
 #include "match/characters/CharacterVisual.h"
+#include "match/characters/PlayerMovement.h"
 
 namespace gabblo {
 namespace {
@@ -29,7 +28,8 @@ protected:
 
     CharacterVisual& AddVisual(std::string speakState) {
         Object& model = rig.Instantiate([&](Object& root) {
-            root.AddChild("Skeleton").Add<Animator>().states = {{"Idle", "Idle"}, {"Run", "Run"}, {speakState, "Speak", 1.2f}};
+            root.AddChild("Skeleton").Add<Animator>().states = {
+                {"Idle", "Idle"}, {"Run", "Run"}, {speakState, "Speak", 1.2f}};
             root.Add<CharacterVisual>().Bind(&movement);
         });
         return *model.Get<CharacterVisual>();

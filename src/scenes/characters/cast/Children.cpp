@@ -21,10 +21,11 @@ void BoyHead(MeshBuilder& mesh, const Face& face) {
                   7);
     }
     mesh.Within({.euler = {-10, 22, 0}}, [&] {
-        mesh.Paint(Hat).Lathe({{0, 0.24f, 0}, {0.475f, 0.36f, 0.445f}}, {{0.9f, 0}, {1, 0.06f}, {0.96f, 0.35f}, {0.8f, 0.68f}, {0.48f, 0.91f}, {0, 1}}, 24);
+        mesh.Paint(Hat).Lathe({{0, 0.24f, 0}, {0.475f, 0.36f, 0.445f}},
+                              {{0.9f, 0}, {1, 0.06f}, {0.96f, 0.35f}, {0.8f, 0.68f}, {0.48f, 0.91f}, {0, 1}}, 24);
         mesh.Ball({{0, 0.27f, 0.47f}, {0.34f, 0.04f, 0.27f}, {6, 0, 0}}, 18, 0.15f);
         mesh.Paint(HatTrim).Ball({{0, 0.605f, 0}, {0.055f, 0.035f, 0.055f}}, 8);
-Button(mesh, {{0, 0.43f, 0.385f}, {0.13f, 0.095f, 0.035f}, {-32, 0, 0}});
+        Star(mesh, {{0, 0.43f, 0.395f}, {0.11f, 0.11f, 0.035f}, {-32, 0, 0}});
     });
     Horns(mesh, {0.24f, 0.34f, 0.12f});
 }
@@ -89,7 +90,7 @@ Figure Boy() {
                        .shoes = 0xF5424E,
                        .iris = 0x3FA9F5,
                        .hat = 0xF5424E,
-                       .hatTrim = 0xFFFFFF},
+                       .hatTrim = 0xFFD83D},
             .halloween = {.skin = 0xFFC0A6,
                           .hair = 0x33224F,
                           .top = 0xE8303F,
