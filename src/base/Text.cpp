@@ -50,6 +50,15 @@ std::string Sanitize(std::string_view text) {
     return Encode(Decode(text));
 }
 
+std::string SingleLine(std::string_view text) {
+    std::u32string codePoints = Decode(text);
+    std::erase_if(codePoints, [](char32_t c) {
+        const bool breaksOrTurnsLine = (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || breaksOrTurnsLine;
+    });
+    return Encode(codePoints);
+}
+
 std::string Trim(std::string_view text) {
     const std::u32string codePoints = Decode(text);
     std::u32string_view kept = codePoints;

@@ -14,6 +14,9 @@ std::string Encode(std::u32string_view codePoints);
 /// The same text with every invalid sequence replaced.
 std::string Sanitize(std::string_view text);
 
+/// Without control characters, or any that break a line or turn its direction.
+std::string SingleLine(std::string_view text);
+
 /// Without Unicode white space at either end.
 std::string Trim(std::string_view text);
 bool IsBlank(std::string_view text);

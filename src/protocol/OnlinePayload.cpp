@@ -26,9 +26,13 @@ int ParseInt(std::string_view text, int fallback) {
 
 }  // namespace
 
-std::string GetString(const Json& map, std::string_view key, std::string_view fallback) {
+std::optional<std::string> FindString(const Json& map, std::string_view key) {
     const Json& value = Member(map, key);
-    return value.is_string() ? value.get<std::string>() : std::string(fallback);
+    return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+}
+
+std::string GetString(const Json& map, std::string_view key, std::string_view fallback) {
+    return FindString(map, key).value_or(std::string(fallback));
 }
 
 int GetInt(const Json& map, std::string_view key, int fallback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ namespace gabblo::OnlinePayload {
 constexpr std::array<std::string_view, 1> PackIds{"random"};
 constexpr std::array<std::string_view, 1> PackNames{"Random pack"};
 
+std::optional<std::string> FindString(const Json& map, std::string_view key);
 std::string GetString(const Json& map, std::string_view key, std::string_view fallback = {});
 
 /// Any number, rounded with halves to even, or a whole number written as text, if it fits.

@@ -10,15 +10,6 @@ namespace {
 
 constexpr double blinkSeconds = 1.1;
 
-std::string WithoutControls(std::string_view text) {
-    std::u32string codePoints = Text::Decode(text);
-    std::erase_if(codePoints, [](char32_t c) {
-        const bool breaksOrTurnsLine = (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || breaksOrTurnsLine;
-    });
-    return Text::Encode(codePoints);
-}
-
 std::size_t Length(std::string_view text) {
     return Text::Characters(text).size();
 }
@@ -26,7 +17,7 @@ std::size_t Length(std::string_view text) {
 }  // namespace
 
 void InputField::SetText(std::string_view value) {
-    std::string line = WithoutControls(value);
+    std::string line = Text::SingleLine(value);
     if (characterLimit > 0) line = Text::Truncate(line, characterLimit);
     if (line != text) Change(line, line.size());
 }
@@ -54,7 +45,7 @@ void InputField::OnText(const std::string& typed) {
     const std::string after = text.substr(before.size());
 
     // Cut after joining: an accent typed on its own adds no character.
-    before += WithoutControls(typed);
+    before += Text::SingleLine(typed);
     if (characterLimit > 0) {
         before = Text::Truncate(before, std::max(characterLimit - std::min(Length(after), characterLimit), caret));
     }

@@ -1,0 +1,23 @@
+#include "online/OnlineProfile.h"
+
+#include "base/Json.h"
+#include "core/save/GameSettings.h"
+#include "engine/platform/AppInfo.h"
+
+namespace gabblo::OnlinePayload {
+
+Json BuildProfile() {
+    return BuildProfile(GameSettings::PlayerName(), CharacterAvatarDatabase::ResolvePlayerModelName(),
+                        AppInfo::version);
+}
+
+int ResolveModelIndex(const CharacterAvatarDatabase& database, std::string_view characterId) {
+    const int index = database.IndexOfModel(characterId);
+    return index >= 0 ? index : database.IndexOfModel(CharacterAvatarDatabase::MalePlayerModel);
+}
+
+Sprite ResolveAvatar(const CharacterAvatarDatabase& database, std::string_view characterId) {
+    return database.GetAvatar(ResolveModelIndex(database, characterId));
+}
+
+}  // namespace gabblo::OnlinePayload
