@@ -3,9 +3,13 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsPolicy.h"
 #include "ads/VoctoAdsConfig.h"
+#include "ads/networks/AdmobAdsManager.h"
+#include "ads/networks/MaxAdsManager.h"
+#include "ads/networks/UMPManager.h"
 #include "app/LoadingScene.h"
 #include "core/GfxApiLogger.h"
 #include "core/MainThreadQueue.h"
+#include "core/analytics/Attribution.h"
 #include "core/analytics/VoctoAnalytics.h"
 #include "core/audio/Haptics.h"
 #include "core/audio/VoctoAudio.h"
@@ -39,10 +43,24 @@ void Connect(const Launch& launch) {
                                   .AdsProbeHost = adHostName};
 }
 
+template <class... Components>
+void AddService(Object& root, std::string name) {
+    Object& object = root.AddChild(std::move(name));
+    (object.Add<Components>(), ...);
+}
+
+void AddServices(Object& root) {
+    AddService<DataManager>(root, "DataManager");
+    AddService<FirebaseManager>(root, "FirebaseManager");
+    AddService<AdjustStarter, AdjustPlatformStore>(root, "Adjust");
+    AddService<AppsFlyerStarter, AppsFlyerKeysApplier>(root, "AppsFlyer");
+    root.AddChild("AdmobAdsManager").Add<AdmobAdsManager>().ActiveForeground = true;
+    AddService<MaxAdsManager>(root, "MaxAdsManager");
+    AddService<AdsManager, UMPManager>(root, "AdsManager");
+}
+
 void BuildBootScene(Object& root, const Launch& launch) {
-    root.AddChild("DataManager").Add<DataManager>();
-    root.AddChild("FirebaseManager").Add<FirebaseManager>();
-    root.AddChild("AdsManager").Add<AdsManager>();
+    AddServices(root);
 
     const BootScreen screen = BuildBootScreen(root);
     auto& loading = root.Add<LoadingScene>();

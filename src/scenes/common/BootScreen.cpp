@@ -30,7 +30,7 @@ void AddToasts(Object& root) {
 // A few of the things there are to imitate, floating around the logo.
 void AddCast(Object& canvas) {
     const std::pair<const char*, Vec2> cast[] = {{"🐔", {-760, 300}}, {"🚨", {-690, -90}}, {"🦖", {740, -100}},
-                                                 {"👻", {780, 310}},  {"🎵", {-330, 420}}, {"🤖", {300, 420}}};
+                                                 {"👻", {780, 310}},  {"🐸", {-330, 420}}, {"🤖", {300, 420}}};
     float phase = 0;
     for (const auto& [emoji, at] : cast) {
         Image& icon = Kit::Icon(canvas, Place::Centre(at, Vec2(at.y > 400 ? 110 : 170)), emoji);

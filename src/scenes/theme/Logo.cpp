@@ -14,8 +14,8 @@ struct Letter {
     Tone tone;
 };
 
-constexpr Letter letters[] = {{"G", -410, Palette::yellow}, {"a", -238, Palette::pink},  {"b", -70, Palette::blue},
-                              {"b", 96, Palette::green},    {"l", 214, Palette::orange}, {"o", 326, Palette::pink}};
+constexpr Letter letters[] = {{"G", -428, Palette::yellow}, {"a", -246, Palette::pink},  {"b", -72, Palette::blue},
+                              {"b", 98, Palette::green},    {"l", 218, Palette::orange}, {"o", 334, Palette::pink}};
 
 void AddLetters(Object& word, const std::function<TextStyle(Tone)>& styleOf) {
     float phase = 0;
