@@ -27,12 +27,15 @@ public:
     void Push(std::span<const float> block, double now);
 
     /// What was added to the take since the last call.
-    std::vector<float> Drain() { return std::exchange(take, {}); }
+    std::vector<float> Drain() { return cutting ? std::exchange(take, {}) : std::vector<float>(); }
 
 private:
+    void AlignStart();
+
     int rate;
     std::int64_t streamFrames = 0;
     std::deque<double> origins;  // when the stream began, going by the arrival of each of the latest blocks
+    double settledAt = 0;
     std::optional<double> awaitedStart;
     bool cutting = false;
     std::vector<float> take;

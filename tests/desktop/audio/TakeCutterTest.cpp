@@ -43,6 +43,17 @@ TEST_F(TakeCutterTest, ADeviceThatWakesLateDoesNotShiftTheTake) {
     EXPECT_EQ(take[190], 5200);
 }
 
+TEST_F(TakeCutterTest, WhatADeviceHeardBeforeItWasOpenedIsLeftOut) {
+    cutter.Begin(5);
+    Deliver(4700, 5030, 5020);
+    EXPECT_TRUE(cutter.Drain().empty());
+    Deliver(5030, 5100);
+
+    const auto take = cutter.Drain();
+    ASSERT_EQ(take.size(), 90u);
+    EXPECT_EQ(take.front(), 5010);
+}
+
 TEST_F(TakeCutterTest, NothingIsKeptBetweenTakes) {
     cutter.Begin(0);
     Deliver(0, 100);
