@@ -52,8 +52,10 @@ void SdlAudio::KeepDevices() {
         std::unique_lock lock(mutex);
         changed.wait_for(lock, subsystem.started ? pollInterval : probeInterval,
                          [this] { return std::exchange(woken, false); });
-        if (stopping) return;
+        if (stopping) break;
     }
+    // SDL does this itself only for the threads that it starts.
+    SDL_TLSCleanup();
 }
 
 }  // namespace gabblo
