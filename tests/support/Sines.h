@@ -30,9 +30,12 @@ inline double LevelAt(std::span<const float> samples, double hertz, int rate) {
 inline double FrequencyOf(std::span<const float> samples, int rate) {
     std::vector<double> periods;
     double lastRise = 0;
+    bool swungLow = false;
     for (int i = 1; i < std::ssize(samples); ++i) {
         const double before = samples[i - 1], after = samples[i];
-        if (before >= 0 || after < 0 || after - before < 1e-4) continue;
+        swungLow |= before < -0.02;  // the ringing around a gap does not
+        if (!swungLow || after < 0) continue;
+        swungLow = false;
         const double rise = i - after / (after - before);
         periods.push_back(rise - lastRise);
         lastRise = rise;

@@ -48,7 +48,8 @@ void TakeCutter::Push(std::span<const float> block, double now) {
 
 void TakeCutter::AlignStart() {
     // A block can be late but never early, so the earliest origin is the truest.
-    const double firstFrameTime = std::ranges::min(origins) + static_cast<double>(streamFrames - std::ssize(take)) / rate;
+    const double firstFrameTime =
+        std::ranges::min(origins) + static_cast<double>(streamFrames - std::ssize(take)) / rate;
     const int framesTooOld = RoundToInt((*awaitedStart - firstFrameTime) * rate);
     if (framesTooOld >= std::ssize(take)) return take.clear();
 

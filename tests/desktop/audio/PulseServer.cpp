@@ -3,11 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
-#include <utility>
-
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace gabblo {
 
@@ -28,18 +23,13 @@ PulseServer::PulseServer() {
     setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
     setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
 
-    const std::string protocol = "module-native-protocol-unix auth-anonymous=1 socket=" + socket;
-    process = fork();
-    if (process < 0) throw std::runtime_error("cannot start pulseaudio");
-    if (process == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm",
-               "--realtime=no", "--high-priority=no", "--log-level=error", "-L", protocol.c_str(), nullptr);
-        _exit(127);
-    }
+    process.emplace(std::vector<std::string>{"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                                             "--disable-shm", "--realtime=no", "--high-priority=no",
+                                             "--log-level=error", "-L",
+                                             "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
     if (!Eventually([] { return std::system("pactl info >/dev/null 2>&1") == 0; })) {
-        Kill();
-        throw std::runtime_error("pulseaudio did not start");
+        process->Signal(SIGKILL);
+        throw std::runtime_error("pulseaudio did not start: " + process->ReadToEnd());
     }
 }
 
@@ -47,12 +37,6 @@ void PulseServer::Control(const std::string& arguments) const {
     if (std::system(("pactl " + arguments + " >/dev/null").c_str()) != 0) {
         throw std::runtime_error("pactl " + arguments + " failed");
     }
-}
-
-void PulseServer::Kill() {
-    if (process == 0) return;
-    kill(process, SIGKILL);
-    waitpid(std::exchange(process, 0), nullptr, 0);
 }
 
 }  // namespace gabblo

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
-#include <sys/types.h>
-
+#include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 
 namespace gabblo {
@@ -16,15 +16,14 @@ namespace gabblo {
 class PulseServer {
 public:
     PulseServer();
-    ~PulseServer() { Kill(); }
 
     /// Runs `pactl` with these arguments, and raises when that fails.
     void Control(const std::string& arguments) const;
-    void Kill();
+    void Kill() { process.reset(); }
 
 private:
     TempDirectory home;
-    pid_t process = 0;
+    std::optional<ChildProcess> process;
 };
 
 }  // namespace gabblo

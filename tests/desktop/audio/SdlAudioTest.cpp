@@ -38,12 +38,10 @@ TEST(SdlAudio, PlaysAndRecordsThroughASoundServerWhoseDevicesComeAndGo) {
     SdlAudio audio;
     AudioInput& microphone = audio.In();
     audio.Out().SetFeed(Hum(440));
-    microphone.SetStandby(true);
     EXPECT_TRUE(microphone.DeviceNames().empty());
     EXPECT_FALSE(microphone.Start(SdlMicrophone::defaultDevice, takeRate));
 
     // The game's own output is the mouth. The microphone that hears it is the default, but not the server's first.
-    microphone.SetStandby(false);
     server.Control("load-module module-null-sink sink_name=mouth rate=44100 norewinds=1");
     server.Control("load-module module-null-source source_name=deaf");
     const auto plugIn = [&] {
