@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/GameHost.h"
+
+/// Plays the single-player match as a player would. Whatever does not come about in time raises.
+namespace gabblo::MatchDriver {
+
+enum class Voice { Good, Silent };
+
+// These skip the menus: they select the match, load its scene and run until it is set up.
+void StartLevel(GameHost& host, int levelIndex);
+void StartVersus(GameHost& host, int matchIndex);
+
+/// From now on every take is a perfect copy of the round's sample, or silence.
+void Speak(TestHost& host, Voice voice);
+
+/// Runs until the result screen is open, closing ads and putting off the rating on the way. The match may still be on
+/// its way in.
+void PlayToResult(TestHost& host, Voice voice);
+
+}  // namespace gabblo::MatchDriver
