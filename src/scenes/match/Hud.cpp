@@ -50,7 +50,7 @@ void BuildTopBar(MatchHud& hud) {
         Kit::RoundButton(root, "Home", Place::TopLeft({22, -16}, {108, 112}), Sprites::Emoji("🏠"), Palette::orange);
     hud.btnRemoveAds =
         Kit::Button(root, "RemoveAds", Place::TopRight({-22, -22}, {250, 100}),
-                    {.text = "No Ads", .icon = Sprites::Emoji("🚫"), .tone = Palette::pink, .textSize = 36});
+                    {.text = "No Ads", .icon = Sprites::Emoji("🚫"), .tone = Palette::blue, .textSize = 36});
 
     Object& row = Kit::Row(root, "Match", Place::Top({0, -20}, {1300, 100}), 18);
     hud.levelText = Sign(row, "Level", Place::Sized({230, 76}), Looks::Plate(), 40);
@@ -71,8 +71,9 @@ void BuildHud(MatchHud& hud) {
     hud.Owner().rect = Place::Fill();
     hud.Owner().Add<UISafeArea>();
 
-    // The stage behind the rows is busy, so they darken rather than fade.
-    hud.dimAlpha = 0.85f;
+    // The stage behind the rows is busy, so they darken rather than fade, and stay readable.
+    hud.dimAlpha = 0.92f;
+    hud.dimTint = {0.64f, 0.62f, 0.72f};
     BuildTopBar(hud);
     BuildScoreArea(hud);
 

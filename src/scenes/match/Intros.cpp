@@ -42,8 +42,11 @@ Contestant BuildContestant(Object& intro, const std::string& name, Tone tone, fl
     background.raycastTarget = true;
 
     Object& banner = Kit::Node(background.Owner(), "Banner", Place::Centre({0, 40}, {600, 620}));
-    Image& avatar = Kit::Avatar(banner, Place::Top({}, {480, 480}), Palette::yellow);
-    avatar.Owner().Parent()->Add<Motion>(Motion::Look{.bob = 8, .sway = 3, .period = 1, .phase = side / 4});
+    const Sprite ring = Sprites::Box(
+        {.fill = Palette::white, .radius = Looks::round, .outline = 8, .outlineColor = Palette::ink, .shadow = 24});
+    Object& medal = Kit::Picture(banner, "Medal", Place::Top({}, {500, 500}), ring).Owner();
+    Image& avatar = Kit::Avatar(medal, Place::Fill(24), Palette::yellow);
+    medal.Add<Motion>(Motion::Look{.bob = 8, .sway = 3, .period = 1, .phase = side / 4});
     Object& plate = Kit::Picture(banner, "Name", Place::Bottom({0, 30}, {560, 140}), Looks::Chunky(tone, 50)).Owner();
     Label& label = Kit::Heading(plate, Place::Fill({.left = 30, .right = 30, .bottom = 12}), name, 76);
     return {background.Owner(), banner, label, avatar};

@@ -15,6 +15,28 @@ namespace {
 constexpr Vec2 panelSize{1600, 800};
 constexpr float sideX = -50;  // of the column beside the table, from the panel's right edge
 constexpr float sideWidth = 560;
+constexpr Vec2 rowSize{860, 116};
+
+// Lets the table reach down into the room of the buttons that this match does not have, and spreads its rows in it.
+class TableRoom : public Component {
+public:
+    Handle<PopupResult> popup;
+
+protected:
+    void OnLateUpdate() override {
+        const auto shows = [](const EasyButton* button) { return button->Owner().IsActiveSelf(); };
+        const bool twoWaysOut = shows(popup->retryButton) && (shows(popup->nextLevelButton) || popup->winContent->IsActiveSelf());
+        const bool roomIsTaken = twoWaysOut || shows(popup->btnCustomRoom) || shows(popup->btnOnevsOne);
+        Owner().rect.sizeDelta.y = roomIsTaken ? 520 : 664;
+
+        Object& rows = *popup->ranking->rankingRoot;
+        const auto count = static_cast<float>(rows.Children().size());
+        const float spare = popup->ranking->rankingScroll->Owner().Size().y - count * rowSize.y;
+        StackLayout& column = *rows.Get<StackLayout>();
+        column.spacing = std::clamp(spare / (count + 1), 8.0f, 40.0f);
+        column.padding.y = std::max((spare - (count - 1) * column.spacing) / 2, 12.0f);
+    }
+};
 
 struct RowLook {
     Tone tone;
@@ -22,10 +44,10 @@ struct RowLook {
 };
 
 void BuildRankingRow(Object& row, RowLook look) {
-    row.rect = Place::Sized({860, 116});
+    row.rect = Place::Sized(rowSize);
     row.Add<Image>().sprite = Looks::Chunky(look.tone, 36);
     const auto earlierRows = static_cast<float>(row.Parent()->Children().size() - 1);
-    row.Add<Pop>(Pop::Look{.from = 0, .delay = 0.15f + 0.1f * earlierRows});
+    row.Add<Pop>(Pop::Look{.from = 0, .delay = 0.15f + 0.1f * std::min(earlierRows, 3.0f)});
 
     auto& item = row.Add<RankingItem>();
     Object& rank = Kit::Node(row, "Rank", Place::Left({18, 6}, {96, 96}));
@@ -47,8 +69,6 @@ RankingTable& BuildRankingTable(Object& panel) {
 
     auto& column = table.rankingRoot->Add<StackLayout>();
     column.direction = StackLayout::Direction::Column;
-    column.spacing = 8;
-    column.padding = {0, 12};
     column.fitContent = true;
 
     const auto rowOf = [](RowLook look) -> Template { return [look](Object& row) { BuildRankingRow(row, look); }; };
@@ -95,7 +115,7 @@ OutcomeParts BuildOutcome(Object& panel, const Outcome& look) {
 
 void BuildDoubleButton(PopupResult& popup, Object& panel) {
     popup.doubleRewardButton =
-        Kit::Button(panel, "Double", Place::TopRight({sideX - 50, -488}, {sideWidth - 100, 124}),
+        Kit::Button(panel, "Double", Place::TopRight({sideX - 10, -482}, {sideWidth - 20, 124}),
                     {.text = "+100", .icon = Sprites::Emoji("🎬"), .tone = Palette::pink, .textSize = 60});
     Object& tag = Kit::Picture(popup.doubleRewardButton->Owner(), "Tag", Place::TopRight({30, 26}, {108, 84}),
                                Looks::Chunky(Palette::yellow))
@@ -139,6 +159,7 @@ void BuildResult(PopupResult& popup) {
     panel.Add<Pop>(Pop::Look{});
     popup.safeFit->restPoseRoot = panel;
     popup.ranking = BuildRankingTable(panel);
+    popup.ranking->Owner().Add<TableRoom>().popup = popup;
 
     const OutcomeParts win = BuildOutcome(panel, {"Win", "YOU WIN!", "🏆", Palette::yellow, 240});
     popup.winContent = win.content;

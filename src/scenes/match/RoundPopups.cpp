@@ -125,7 +125,9 @@ void BuildPlayerRecord(PopupPlayerRecord& popup) {
 
 void BuildScore(PopupScore& popup) {
     Object& panel = BuildPanel(popup, Place::Centre({560, -240}, {560, 290}));
-    popup.scoreText = Kit::Heading(panel, Place::Centre({0, 12}, {500, 150}), {}, 124);
+    popup.scoreText = Kit::Heading(panel, Place::Centre({0, 12}, {500, 150}), {}, 128);
+    popup.scoreText->style.outline = 4;
+    popup.scoreText->style.shadow = 5;
 
     auto& gauge = popup.Owner().Add<ScoreGauge>();
     gauge.popup = popup;

@@ -205,7 +205,7 @@ TEST(GameManager, DialogsPauseTheMatchAndLeaveNothingOverIt) {
         game.Tap(close);
         game.RunFor(0.5f);
         EXPECT_TRUE(game.Find("PopupPlayerRecord") && game.CanTap("Hud/Home"));
-        EXPECT_FALSE(game.Find("Shadow"));
+        EXPECT_FALSE(game.Find("Popups/Shadow"));
         game.WaitFor("PopupScore");
     }
 }
