@@ -18,9 +18,10 @@ int ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& take) {
     const VoiceScoreResult score = VoiceScorer::Score(sample, take);
     Log::Info("Voice score: {0}/100 | Pitch: {1} | Timing: {2} | Timbre: {3} | Power: {4}", score.total, score.pitch,
               score.timing, score.timbre, score.power);
-    Log::Info("  detail: offset {0:.1f} semitone | pause {1} | sustain {2} | segments {3} vs {4} | active frames {5}{6}",
-              score.pitchOffsetSemitones, score.pauseScore, score.sustainScore, score.sampleSegments,
-              score.recordingSegments, score.activeFrames, score.note.empty() ? "" : " | " + score.note);
+    Log::Info(
+        "  detail: offset {0:.1f} semitone | pause {1} | sustain {2} | segments {3} vs {4} | active frames {5}{6}",
+        score.pitchOffsetSemitones, score.pauseScore, score.sustainScore, score.sampleSegments, score.recordingSegments,
+        score.activeFrames, score.note.empty() ? "" : " | " + score.note);
     return score.total;
 }
 

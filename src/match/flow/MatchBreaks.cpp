@@ -49,8 +49,8 @@ Task<> MatchBreaks::AskForRating() const {
 
 Task<> MatchBreaks::RunResultAd(bool isWin) const {
     if (FtueSessionFlow::IsFirstMatch() || !IsResultAdLevel()) {
-        Log::Info("GameManager: bỏ qua quảng cáo trước màn kết quả vì level {0} < level_start_show_ads {1}", levelNumber,
-                  VoctoAdsConfig::level_start_show_ads);
+        Log::Info("GameManager: bỏ qua quảng cáo trước màn kết quả vì level {0} < level_start_show_ads {1}",
+                  levelNumber, VoctoAdsConfig::level_start_show_ads);
         co_return;
     }
     Log::Info("GameManager: hiện quảng cáo trước màn kết quả, level {0}, thắng={1}", levelNumber, isWin);

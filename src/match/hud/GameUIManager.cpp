@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "engine/flow/Time.h"
 #include "match/flow/GameManager.h"
-#include "store/PopupRemoveAds.h"
 
 namespace gabblo {
 
@@ -15,8 +14,7 @@ void GameUIManager::OnCreate() {
 }
 
 void GameUIManager::OpenRemoveAds() {
-    Time::SetScale(0);
-    PopupRemoveAds::Show(Guard([this] { CheckRemoveAds(); }));
+    CheckRemoveAds();
 }
 
 void GameUIManager::WarnOfMissingPlayerRow() const {

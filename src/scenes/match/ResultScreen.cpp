@@ -25,7 +25,8 @@ public:
 protected:
     void OnLateUpdate() override {
         const auto shows = [](const EasyButton* button) { return button->Owner().IsActiveSelf(); };
-        const bool twoWaysOut = shows(popup->retryButton) && (shows(popup->nextLevelButton) || popup->winContent->IsActiveSelf());
+        const bool twoWaysOut =
+            shows(popup->retryButton) && (shows(popup->nextLevelButton) || popup->winContent->IsActiveSelf());
         const bool roomIsTaken = twoWaysOut || shows(popup->btnCustomRoom) || shows(popup->btnOnevsOne);
         Owner().rect.sizeDelta.y = roomIsTaken ? 520 : 664;
 

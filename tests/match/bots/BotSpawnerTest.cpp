@@ -1,10 +1,9 @@
-#include "match/bots/BotSpawner.h"
-
 #include <map>
 
 #include <gmock/gmock.h>
 
 #include "host/TestHost.h"
+#include "match/bots/BotSpawner.h"
 #include "scenes/characters/CharacterRig.h"
 #include "scenes/characters/Characters.h"
 
@@ -71,7 +70,8 @@ TEST_F(BotSpawnerTest, ABotReportsItsScoreAtTheMicrophoneAndWalksHome) {
     const LevelData level{.hardBotCount = 1};
     const Handle<BotController> bot = spawner.Spawn(&level).front();
     std::vector<std::pair<int, float>> reports;
-    bot->PlayTurn(nullptr, nullptr, nullptr, [&](int score) { reports.emplace_back(score, bot->Owner().Position().x); });
+    bot->PlayTurn(nullptr, nullptr, nullptr,
+                  [&](int score) { reports.emplace_back(score, bot->Owner().Position().x); });
 
     EXPECT_TRUE(bot->IsPlaying());
     ASSERT_TRUE(host.RunUntil([&] { return !bot->IsPlaying(); }));
@@ -82,8 +82,9 @@ TEST_F(BotSpawnerTest, ABotReportsItsScoreAtTheMicrophoneAndWalksHome) {
 TEST(BotController, ScoresStayInTheProfileAndMostlyInItsCore) {
     constexpr int rolls = 20'000;
     const TestHost seeded;
-    const std::tuple<BotDifficulty, int, int, int, int> profiles[] = {
-        {BotDifficulty::Easy, 20, 30, 40, 56}, {BotDifficulty::Normal, 48, 54, 66, 72}, {BotDifficulty::Hard, 77, 78, 82, 88}};
+    const std::tuple<BotDifficulty, int, int, int, int> profiles[] = {{BotDifficulty::Easy, 20, 30, 40, 56},
+                                                                      {BotDifficulty::Normal, 48, 54, 66, 72},
+                                                                      {BotDifficulty::Hard, 77, 78, 82, 88}};
     for (const auto& [difficulty, min, coreMin, coreMax, max] : profiles) {
         std::map<int, int> counts;
         for (int i = 0; i < rolls; ++i) ++counts[BotController::RollScore(difficulty)];

@@ -1,8 +1,7 @@
-#include "match/data/GameSession.h"
-
 #include <gmock/gmock.h>
 
 #include "host/TestHost.h"
+#include "match/data/GameSession.h"
 
 namespace gabblo {
 namespace {

@@ -1,9 +1,8 @@
-#include "match/data/MatchRoster.h"
-
 #include <gmock/gmock.h>
 
 #include "match/characters/CharacterAvatarDatabase.h"
 #include "match/data/BotNameDatabase.h"
+#include "match/data/MatchRoster.h"
 
 namespace gabblo {
 namespace {

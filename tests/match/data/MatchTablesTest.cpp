@@ -1,5 +1,3 @@
-#include "match/data/MatchTables.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 #include "base/Json.h"
 #include "base/JsonRecord.h"
 #include "host/TestHost.h"
+#include "match/data/MatchTables.h"
 #include "voice/SampleCatalog.h"
 
 namespace gabblo {

@@ -1,8 +1,7 @@
-#include "match/data/RoundAudio.h"
-
 #include <gmock/gmock.h>
 
 #include "host/TestHost.h"
+#include "match/data/RoundAudio.h"
 
 namespace gabblo {
 namespace {

@@ -1,5 +1,3 @@
-#include "match/flow/GameManager.h"
-
 #include <gmock/gmock.h>
 
 #include "ads/VoctoAdsConfig.h"
@@ -11,6 +9,7 @@
 #include "game/MatchDriver.h"
 #include "match/data/MatchTables.h"
 #include "match/data/MenuFlow.h"
+#include "match/flow/GameManager.h"
 #include "ui/overlays/LoadingManager.h"
 
 namespace gabblo {
@@ -91,7 +90,8 @@ TEST(GameManager, AGoodVoiceWinsTheLevel) {
     game.SnapshotAfter(1.3f, "win-5-score");
     EXPECT_GT(Hud().PlayerTotalScore(), 90);
     EXPECT_EQ(Hud().GetBotTotalScore(0), 0);
-    EXPECT_TRUE(game.RunUntil([&] { return game.Playing("vampire_") != nullptr; })) << "no bot played a recorded imitation";
+    EXPECT_TRUE(game.RunUntil([&] { return game.Playing("vampire_") != nullptr; }))
+        << "no bot played a recorded imitation";
     game.SnapshotAfter(1, "win-6-bot");
 
     game.WaitFor("ResultIntro/Win");
@@ -169,7 +169,10 @@ TEST(GameManager, LeavingInAnyPhaseIsClean) {
     const std::pair<const char*, std::function<bool()>> phases[] = {
         {"waiting", [] { return true; }},
         {"sample", [&] { return steps()->popupSoundSample->IsPlaying(); }},
-        {"close-up", [&] { return GameManager::Instance()->CurrentSample() && !game.Find("Scores") && !game.Find("PopupSoundSample"); }},
+        {"close-up",
+         [&] {
+             return GameManager::Instance()->CurrentSample() && !game.Find("Scores") && !game.Find("PopupSoundSample");
+         }},
         {"countdown", [&] { return steps()->popupPlayerRecord->IsCountingDown(); }},
         {"recording", [&] { return game.microphone.IsRunning(); }},
         {"walk", [&] { return steps()->playerMovement->IsMoving(); }},
@@ -195,7 +198,7 @@ TEST(GameManager, LeavingInAnyPhaseIsClean) {
 TEST(GameManager, DialogsPauseTheMatchAndLeaveNothingOverIt) {
     Game game;
     StartLevel(game, 3);
-    for (const auto& [open, close] : {std::pair("Hud/Home", "Stay"), std::pair("Hud/RemoveAds", "PopupRemoveAds/Close")}) {
+    for (const auto& [open, close] : {std::pair("Hud/Home", "Stay")}) {
         game.WaitForText("Get ready to copy");
         const int takes = game.microphone.takes;
         game.Tap(open);
@@ -256,7 +259,8 @@ TEST_P(MatchBreaksTest, ComeWhenTheyAreDue) {
 
     const std::vector<std::string> samples(expected.rounds, "sounds/samples/cat.wav");
     const auto level = [=] { return LevelData{.sampleRefs = samples, .easyBotCount = 1}; };
-    Assets::Register<LevelData>(expected.oneVsOne ? "Versus/1" : "Levels/" + std::to_string(expected.levelNumber), level);
+    Assets::Register<LevelData>(expected.oneVsOne ? "Versus/1" : "Levels/" + std::to_string(expected.levelNumber),
+                                level);
     expected.oneVsOne ? StartVersus(game, 0) : StartLevel(game, expected.levelNumber - 1);
     PlayToResult(game, Voice::Good);
 

@@ -25,7 +25,8 @@ struct MatchHudTest : testing::Test {
     GameUIManager& hud = *host.SpawnUi([](Object& object) {
                                   BuildHud(object.Add<GameUIManager>());
                                   object.Get<GameUIManager>()->dimAlpha = 0.5f;
-                              }).Get<GameUIManager>();
+                              })
+                              .Get<GameUIManager>();
     std::vector<Handle<Opponent>> bots{3};
 };
 

@@ -1,6 +1,5 @@
-#include "match/result/PopupResult.h"
-
 #include "match/PopupFixture.h"
+#include "match/result/PopupResult.h"
 
 namespace gabblo {
 namespace {
