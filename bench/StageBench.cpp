@@ -1,11 +1,10 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include "base/Random.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "host/TestHost.h"
+#include "match/effects/TomatoThrower.h"
 #include "scenes/characters/CharacterRig.h"
 #include "scenes/characters/Characters.h"
 #include "scenes/stage/Effects.h"
@@ -14,12 +13,15 @@
 namespace gabblo {
 namespace {
 
-/// Four characters at 1280x720, one of them at the microphone under a volley of tomatoes that never ends.
+/// Four characters at 1280x720, one of them at the microphone under a volley of tomatoes every second.
 class BusyStage {
 public:
     explicit BusyStage(bool halloween) {
         RegisterCharacters();
         host.Spawn([&](Object& scene) { stage = BuildStage(scene); });
+        thrower = World::SceneRoot().AddChild("Audience").Add<TomatoThrower>();
+        thrower->tomatoTemplate = BuildTomato;
+        thrower->splatVfxTemplate = BuildTomatoSplat;
         stage.roomNormal->SetActive(!halloween);
         stage.roomHalloween->SetActive(halloween);
         for (int seat = 0; seat < 4; ++seat) {
@@ -34,31 +36,17 @@ public:
     }
 
     void Step() {
-        if (++frames % framesPerTomato == 0) Throw();
+        if (frames++ % framesPerVolley == 0) thrower->ThrowAt(stage.throwTarget->Position());
         host.Step();
     }
 
     TestHost host;
 
 private:
-    static constexpr int framesPerTomato = 8;  // keeps about a dozen tomatoes and splats on stage
-
-    void Throw() {
-        Object& tomato = host.Spawn(BuildTomato);
-        tomato.SetPosition(stage.camera->Owner().Position() + Vec3(Random::Range(-1.5f, 1.5f), -0.8f, 0));
-        Rigidbody& body = *tomato.Get<Rigidbody>();
-        body.linearVelocity = Normalized(stage.throwTarget->Position() - tomato.Position() + 2.0f * worldUp) * 10.0f;
-        const auto burst = [this, &tomato](const Collision& collision) {
-            Object& splat = host.Spawn(BuildTomatoSplat);
-            splat.SetPosition(collision.point);
-            splat.SetRotation(LookRotation(collision.normal));
-            splat.DestroyAfter(1.5f);
-            tomato.Destroy();
-        };
-        body.CollisionEntered.Subscribe(burst).Detach();
-    }
+    static constexpr int framesPerVolley = 60;
 
     Stage stage;
+    Handle<TomatoThrower> thrower;
     int frames = 0;
 };
 

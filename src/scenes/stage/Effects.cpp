@@ -30,8 +30,13 @@ void Tomato(MeshBuilder& mesh) {
 }
 
 void Pulp(MeshBuilder& mesh) {
-    mesh.Paint(Splat::skin).Cushion({{0, 0, 0.02f}, {0.27f, 0.27f, 0.04f}}, Splat::Outline(7, 4));
+    mesh.Paint(Splat::skin).Cushion({{0, 0, 0.02f}, {0.27f, 0.27f, 0.04f}}, Splat::Outline(6, 5));
     mesh.Paint(Splat::flesh).Cushion({{0, 0, 0.05f}, {0.13f, 0.13f, 0.025f}, {0, 0, 40}}, Splat::Outline(4, 3));
+    mesh.Paint(Splat::leaf).Cushion({{0.07f, 0.1f, 0.06f}, {0.085f, 0.085f, 0.015f}}, Outlines::Star(5, 0.35f));
+    for (const Vec2& at : Outlines::Circle(5)) {
+        mesh.Paint(Splat::seed)
+            .Cutout({Vec3(at * 0.055f, 0.078f), {0.014f, 0.02f, 1}, {0, 180, 200 * at.x}}, Outlines::Circle(5));
+    }
 }
 
 void Rose(MeshBuilder& mesh) {

@@ -23,10 +23,10 @@ Object& AddStandPoint(Object& parent, std::string name, Vec3 position) {
     return AddPoint(parent, std::move(name), position, {0, glm::degrees(std::atan2(toEye.x, toEye.z)), 0});
 }
 
-void AddFloorCollider(Object& parent) {
+void AddFloor(Object& parent, Vec3 middleOfTop, Vec2 size) {
     BoxCollider& floor = parent.AddChild("Floor").Add<BoxCollider>();
-    floor.center = {0, -1, 0};
-    floor.size = {24, 2, 24};
+    floor.center = middleOfTop - worldUp;
+    floor.size = {size.x, 2, size.y};
 }
 
 }  // namespace
@@ -38,7 +38,8 @@ Stage BuildStage(Object& scene) {
     stage.roomHalloween = root.Instantiate(BuildHalloweenRoom, "RoomHalloween");
     stage.roomHalloween->SetActive(false);
     BuildMicrophone(root);
-    AddFloorCollider(root);
+    AddFloor(root, {0, 0, 0.55f}, {12, 6.9f});  // the boards
+    AddFloor(root, {0, -1, 0}, {40, 40});       // the hall, for what falls short
 
     stage.camera = AddPoint(root, "Camera", eye, {14, 0, 0}).Add<Camera>();
     stage.camera->fieldOfView = 32;

@@ -29,7 +29,7 @@ struct Stage {
     std::vector<Handle<ParticleSystem>> confetti;
 };
 
-/// Builds both sets, the camera and the floor's collider under `scene`.
+/// Builds both sets, the camera and the floors' colliders under `scene`.
 Stage BuildStage(Object& scene);
 
 }  // namespace gabblo

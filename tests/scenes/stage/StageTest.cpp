@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "host/TestHost.h"
+#include "match/effects/RoseThrower.h"
+#include "match/effects/TomatoThrower.h"
 #include "scenes/characters/CharacterRig.h"
 #include "scenes/characters/Characters.h"
 #include "scenes/characters/Puppet.h"
@@ -83,45 +85,48 @@ TEST_F(StageTest, NoFaceIsHiddenByTheHudOrByTheSpeaker) {
     for (const Handle<Object>& point : row) EXPECT_GT(FaceAt(*point).min.y, 560);
 }
 
-TEST_F(StageTest, ATomatoHitsTheSpeakerAndARoseComesToRestOnTheBoards) {
+TEST_F(StageTest, AVolleyOfTomatoesReachesTheSpeakerAndAllOfItBursts) {
     stage.roomNormal->SetActive(false);
     stage.roomHalloween->SetActive(true);
     for (const int seat : {0, 2}) rigs[seat].selector->ApplySkin(true);
     SendToTheMicrophone(rigs[1]);
 
-    const auto toss = [&](const Template& build, Vec3 from, Vec3 velocity) -> Object& {
-        Object& thrown = host.Spawn(build);
-        thrown.SetPosition(stage.throwTarget->Position() + from);
-        thrown.SetRotation(Euler({20, 30, 60}));
-        thrown.Get<Rigidbody>()->linearVelocity = velocity;
-        return thrown;
+    int hits = 0;
+    auto& thrower = World::SceneRoot().AddChild("Audience").Add<TomatoThrower>();
+    thrower.splatVfxTemplate = BuildTomatoSplat;
+    thrower.tomatoTemplate = [&](Object& tomato) {
+        BuildTomato(tomato);
+        const auto count = [&](const Collision& hit) { hits += &hit.other->Owner() == &rigs[1].movement->Owner(); };
+        tomato.Get<Rigidbody>()->CollisionEntered.Subscribe(count).Detach();
     };
-    const Object& rose = toss(BuildRose, {-0.9f, 0, -0.3f}, {});
-    std::optional<Collision> hit;
-    const Subscription listening =
-        toss(BuildTomato, {0, 0, -2}, {0, 0, 10})
-            .Get<Rigidbody>()
-            ->CollisionEntered.Subscribe([&](const Collision& collision) { hit = collision; });
-    ASSERT_TRUE(host.RunUntil([&] { return hit.has_value(); }, 1));
-    EXPECT_EQ(&hit->other->Owner(), &rigs[1].movement->Owner());
-
-    Object& splat = host.Spawn(BuildTomatoSplat);
-    splat.SetPosition(hit->point);
-    splat.SetRotation(LookRotation(hit->normal));
-    host.RunFor(0.2f);
-    host.Snapshot("stage-halloween");
-    host.RunFor(3);
-    EXPECT_NEAR(rose.Position().y, 0.05f, 0.03f);
+    thrower.ThrowAt(stage.throwTarget->Position());
+    for (const char* moment : {"tomatoes-fly", "tomatoes-hit", "tomatoes-burst"}) {
+        host.RunFor(0.5f);
+        host.Snapshot(moment);
+    }
+    host.RunFor(1);
+    EXPECT_GE(hits, 2);
+    EXPECT_FALSE(World::FindFirst<Rigidbody>());
 }
 
-TEST_F(StageTest, ConfettiComesAndGoes) {
+TEST_F(StageTest, RosesComeToRestOnTheBoardsAndConfettiClears) {
     SendToTheMicrophone(rigs[2]);
+    auto& thrower = World::SceneRoot().AddChild("Audience").Add<RoseThrower>();
+    thrower.roseTemplate = BuildRose;
+    thrower.ThrowAt(stage.throwTarget->Position());
     for (const auto& cannon : stage.confetti) cannon->Play();
     host.RunFor(0.9f);
-    host.Snapshot("stage-confetti");
+    host.Snapshot("roses-fly");
     EXPECT_TRUE(stage.confetti[0]->IsPlaying());
-    host.RunFor(4);
+    host.RunFor(3.6f);
+    host.Snapshot("roses-lie");
+
     EXPECT_FALSE(stage.confetti[0]->IsPlaying());
+    const auto onBoards = [](const Rigidbody* rose) {
+        const Vec3 at = rose->Owner().Position();
+        return at.y > 0 && at.y < 0.3f && std::abs(at.z) < 3;
+    };
+    EXPECT_GE(std::ranges::count_if(thrower.Owner().GetAllInChildren<Rigidbody>(), onBoards), 8);
 }
 
 TEST_F(StageTest, TheResultEffectsPlayWhileTheGameStandsStill) {
