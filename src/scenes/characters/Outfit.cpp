@@ -27,7 +27,7 @@ MaterialRef Outfit::ToMaterial() const {
     set(Paints::Sparkle, 0xFFFFFF, 0, 1);
     set(Paints::Throat, 0x5C1232, 0, 1);
     set(Paints::Tongue, 0xFF6F8B, 0, 0.8f);
-    material->palette[Paints::Cheek] = {Mix(Color::Hex(skin), Color::Hex(0xFF5C85), 0.55f), 0, 0.3f};
+    material->palette[Paints::Cheek] = {Mix(Color::Hex(skin), Color::Hex(0xFF8CA3), 0.85f), 0, 0.3f};
     return material;
 }
 
