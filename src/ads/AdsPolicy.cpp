@@ -2,6 +2,7 @@
 
 #include "core/config/RemoteConfig.h"
 #include "core/save/DataManager.h"
+#include "store/IAPManager.h"
 
 namespace gabblo {
 
@@ -10,7 +11,7 @@ bool AdsPolicy::IsRemoveAdsActive() {
 }
 
 bool AdsPolicy::IsRemoveAdsPurchaseInProgress() {
-    return false;
+    return IAPManager::instance && IAPManager::instance->IsProductPurchaseInProgress(IAPProductRole::RemoveAds);
 }
 
 bool AdsPolicy::BlockRewardedAds() {

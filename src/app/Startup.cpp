@@ -22,6 +22,8 @@
 #include "net/ServerPaths.h"
 #include "scenes/Content.h"
 #include "scenes/common/BootScreen.h"
+#include "scenes/store/StoreScreens.h"
+#include "store/IAPManager.h"
 #include "ui/overlays/LoadingManager.h"
 #include "ui/overlays/NetworkWatcher.h"
 #include "ui/service/PopupService.h"
@@ -57,6 +59,9 @@ void AddServices(Object& root) {
     root.AddChild("AdmobAdsManager").Add<AdmobAdsManager>().ActiveForeground = true;
     AddService<MaxAdsManager>(root, "MaxAdsManager");
     AddService<AdsManager, UMPManager>(root, "AdsManager");
+
+    // The notice outlives the scene with its manager, so every scene that opens the offer has it.
+    BuildPurchaseNotice(root.AddChild("IAPManager").Add<IAPManager>().Owner());
 }
 
 void BuildBootScene(Object& root, const Launch& launch) {

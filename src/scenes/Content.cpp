@@ -4,11 +4,13 @@
 #include "scenes/common/Overlays.h"
 #include "scenes/match/PlayScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/store/StoreScreens.h"
 
 namespace gabblo {
 
 void RegisterContent(bool debug) {
     RegisterOverlays();
+    RegisterStore();
     RegisterMatch();
     RegisterCharacters();
     RegisterMenu(debug);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/BoolText.h"
 #include "base/Log.h"
 
 // The native route's debug log. Callable from any thread.
@@ -18,9 +19,5 @@ void LogKoviRoute(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Only its last six characters, so that logs do not give ad units away.
 std::string MaskAdUnitId(std::string_view adUnitId);
-
-constexpr std::string_view BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 }  // namespace gabblo

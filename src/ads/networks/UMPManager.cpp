@@ -1,6 +1,7 @@
 #include "ads/networks/UMPManager.h"
 
 #include "ads/networks/OnMainThread.h"
+#include "base/BoolText.h"
 #include "base/Log.h"
 #include "sdk/ConsentSdk.h"
 #include "sdk/Services.h"
@@ -39,7 +40,7 @@ void UMPManager::ShowFormIfRequired(const Completion& complete) {
     Services::Get().consent.LoadAndShowFormIfRequired(OnMainThread(*this, [complete](const Error& error) {
         if (error) return GiveUp(*error, complete);
         const bool canRequestAds = Services::Get().consent.CanRequestAds();
-        Log::Info("ConsentInformation.CanRequestAds: {}", canRequestAds ? "True" : "False");
+        Log::Info("ConsentInformation.CanRequestAds: {}", BoolText(canRequestAds));
         Invoke(complete, canRequestAds);
     }));
 }
