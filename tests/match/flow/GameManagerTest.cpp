@@ -240,6 +240,23 @@ TEST(GameManager, ARoundWhoseSampleIsMissingScoresNothing) {
     EXPECT_GT(Hud().GetBotTotalScore(0), 0);
 }
 
+TEST(GameManager, WithoutAMenuItStaysOrStartsOver) {
+    Game game;
+    StartLevel(game, 0);
+    const Handle<MatchExits> exits = GameManager::Instance()->exits;
+    exits->menuSceneName.clear();
+
+    Time::SetScale(0);
+    exits->ReturnToMenu();
+    game.WaitFor("PopupSoundSample");
+    EXPECT_FALSE(GameProgress::HasReturnedHome());
+
+    exits->ReturnToLevelSelect();
+    game.WaitForText("Round 1 - get ready");
+    EXPECT_FALSE(exits);
+    EXPECT_FALSE(MenuFlow::ConsumeOpenLevelSelect());
+}
+
 struct BreaksCase {
     const char* name;
     int levelNumber, rounds, levelStartShowAds;

@@ -4,11 +4,28 @@
 #include "match/popups/PopupPlayerRecord.h"
 #include "match/popups/PopupRateUs.h"
 #include "match/popups/PopupScore.h"
+#include "match/popups/PopupSoundSample.h"
 
 namespace gabblo {
 namespace {
 
 using MatchPopups = PopupFixture;
+
+TEST_F(MatchPopups, ASampleShowsOnlyWhatItHasAndAMissingOneChangesNothing) {
+    const Handle<PopupSoundSample> popup = Obtain<PopupSoundSample>();
+    const AudioClipPtr cat = Assets::Resource<AudioClip>("sounds/samples/cat.wav");
+    popup->Init();
+    EXPECT_TRUE(host.log.Has("PopupSoundSample: There is no GameManager in the scene."));
+
+    popup->ShowSample(cat, nullptr, "  ");
+    EXPECT_FALSE(popup->nameText->IsActiveAndEnabled() || popup->iconImage->IsActiveAndEnabled());
+
+    popup->ShowSample(cat, Sprites::Emoji("🐱"), "Cat");
+    popup->ShowSample(nullptr, nullptr, "Dog");
+    host.RunFor(cat->Length() - 0.1f);
+    EXPECT_TRUE(host.Shows("Cat") && popup->IsPlaying());
+    EXPECT_TRUE(host.log.Has("PopupSoundSample: There is no sound sample to play."));
+}
 
 TEST_F(MatchPopups, TheScoreCountsUpBeforeItIsReported) {
     const Handle<PopupScore> popup = Obtain<PopupScore>();
