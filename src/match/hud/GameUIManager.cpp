@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/flow/Time.h"
 #include "match/flow/GameManager.h"
+#include "store/PopupRemoveAds.h"
 
 namespace gabblo {
 
@@ -14,7 +15,8 @@ void GameUIManager::OnCreate() {
 }
 
 void GameUIManager::OpenRemoveAds() {
-    CheckRemoveAds();
+    Time::SetScale(0);
+    PopupRemoveAds::Show(Guard([this] { CheckRemoveAds(); }));
 }
 
 void GameUIManager::WarnOfMissingPlayerRow() const {

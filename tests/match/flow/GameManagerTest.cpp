@@ -198,7 +198,8 @@ TEST(GameManager, LeavingInAnyPhaseIsClean) {
 TEST(GameManager, DialogsPauseTheMatchAndLeaveNothingOverIt) {
     Game game;
     StartLevel(game, 3);
-    for (const auto& [open, close] : {std::pair("Hud/Home", "Stay")}) {
+    for (const auto& [open, close] :
+         {std::pair("Hud/Home", "Stay"), std::pair("Hud/RemoveAds", "PopupRemoveAds/Close")}) {
         game.WaitForText("Get ready to copy");
         const int takes = game.microphone.takes;
         game.Tap(open);
