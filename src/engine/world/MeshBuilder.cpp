@@ -155,7 +155,7 @@ MeshBuilder& MeshBuilder::Ring(const Placement& placement, float thickness, int 
 }
 
 MeshBuilder& MeshBuilder::Tube(const std::vector<Knot>& knots, int sides) {
-    const std::vector<Hoop> hoops = HoopsAlong(Smoothed(knots), std::max(sides / 4, 1));
+    const std::vector<Hoop> hoops = HoopsAlong(Smoothed(knots), std::max(sides / 3, 1));
     return Grid(sides, static_cast<int>(hoops.size()) - 1, [&](int column, int row) {
         const Hoop& hoop = hoops[row];
         const Vec2 around = OnCircle(static_cast<float>(column % sides) / sides) * std::cos(hoop.tilt);

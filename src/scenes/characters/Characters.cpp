@@ -19,7 +19,7 @@ void BuildPortraitStudio(Object& studio, const Puppet& puppet, const MaterialRef
     puppet.Assemble(model, skin).states = {PortraitPose()};
 
     Object& eye = studio.AddChild("Camera");
-    eye.localPosition = {0, Puppet::headHeight + 0.08f, -5};
+    eye.localPosition = {0.035f, Puppet::headHeight + 0.08f, -5};
     Camera& camera = eye.Add<Camera>();
     camera.fieldOfView = 16.8f;
     camera.designAspect = 1;

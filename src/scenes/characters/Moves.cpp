@@ -120,6 +120,7 @@ std::vector<AnimationState> CharacterMoves(float tempo) {
 AnimationState PortraitPose() {
     return {.name = "Portrait", .pose = [](float, Pose& pose) {
                 pose[Head].euler = {-3, 0, 5};
+                pose[RightEar].euler.z = pose[LeftEar].euler.z = -10;  // keeps pigtails inside the frame
                 pose[RightArm].euler.z = pose[LeftArm].euler.z = armsAtRest;
                 OpenMouth(pose, 0.9f);
             }};
