@@ -19,9 +19,9 @@ void BuildPortraitStudio(Object& studio, const Puppet& puppet, const MaterialRef
     puppet.Assemble(model, skin).states = {PortraitPose()};
 
     Object& eye = studio.AddChild("Camera");
-    eye.localPosition = {0.035f, Puppet::headHeight + 0.08f, -5};
+    eye.localPosition = {0.05f, Puppet::headHeight + 0.08f, -5};
     Camera& camera = eye.Add<Camera>();
-    camera.fieldOfView = 16.8f;
+    camera.fieldOfView = 17.4f;
     camera.designAspect = 1;
 }
 
