@@ -1,0 +1,37 @@
+#include "menu/matchmaking/QuickMatchSearch.h"
+
+#include "base/Json.h"
+#include "online/OnlineMatchContext.h"
+#include "online/OnlineProfile.h"
+#include "online/RoomClient.h"
+
+namespace gabblo {
+
+QuickMatchSearch::~QuickMatchSearch() {
+    if (onlineVersusActive) Withdraw();
+}
+
+void QuickMatchSearch::Begin(std::function<void(RoomError)> onFailed) {
+    OnlineMatchContext::Clear();
+    onlineVersusActive = true;
+
+    const auto onAnswer = [onFailed](RoomError result, const Json&) {
+        if (result != RoomError::Ok) onFailed(result);
+    };
+    RoomClient::Request(RoomCommand::FindMatch, {{"profile", OnlinePayload::BuildProfile()}}, std::nullopt, onAnswer);
+}
+
+void QuickMatchSearch::Withdraw() {
+    onlineVersusActive = false;
+    if (RoomClient::IsConnected()) {
+        RoomClient::Request(OnlineMatchContext::HasMatch() ? RoomCommand::LeaveRoom : RoomCommand::CancelFind);
+    }
+    RoomClient::Disconnect();
+    OnlineMatchContext::Clear();
+}
+
+bool QuickMatchSearch::HasLiveMatch() {
+    return RoomClient::IsConnected() && OnlineMatchContext::HasMatch();
+}
+
+}  // namespace gabblo
