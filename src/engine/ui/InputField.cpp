@@ -27,6 +27,11 @@ void InputField::Focus() {
     MoveCaret(Length(text));
 }
 
+void InputField::SelectAll() {
+    Focus();
+    allSelected = !text.empty();
+}
+
 bool InputField::IsFocused() const {
     return UiInput::Focus() == this;
 }
@@ -41,8 +46,8 @@ void InputField::OnPointerClick(const PointerEvent& event) {
 void InputField::OnText(const std::string& typed) {
     if (readOnly) return;
 
-    std::string before = Text::Truncate(text, caret);
-    const std::string after = text.substr(before.size());
+    std::string before = allSelected ? "" : Text::Truncate(text, caret);
+    const std::string after = allSelected ? "" : text.substr(before.size());
 
     // Cut after joining: an accent typed on its own adds no character.
     before += Text::SingleLine(typed);
@@ -53,6 +58,8 @@ void InputField::OnText(const std::string& typed) {
 }
 
 void InputField::OnKey(Key key) {
+    if (allSelected && !readOnly && (key == Key::Backspace || key == Key::Delete)) return Change({}, 0);
+
     switch (key) {
         case Key::Backspace:
             if (caret > 0) Erase(caret - 1);
@@ -69,6 +76,7 @@ void InputField::OnKey(Key key) {
 }
 
 void InputField::OnFocusLost() {
+    allSelected = false;
     Refresh();
     EditEnded.Raise(std::string(text));
 }
@@ -92,6 +100,7 @@ void InputField::Erase(std::size_t character) {
 
 void InputField::MoveCaret(std::size_t character) {
     caret = std::min(character, Length(text));
+    allSelected = false;
     blinkStart = Time::Unscaled();
     Refresh();
 }
@@ -103,6 +112,10 @@ void InputField::Refresh() {
     const bool isLit = std::fmod(Time::Unscaled() - blinkStart, blinkSeconds) < blinkSeconds * 0.6;
     label->text = text;
     label->caret = IsFocused() && !readOnly && isLit ? std::optional(caret) : std::nullopt;
+    if (!highlight) return;
+
+    highlight->SetActive(allSelected);
+    if (allSelected) highlight->rect.sizeDelta.x = std::min(label->PreferredSize().x, label->Owner().Size().x);
 }
 
 }  // namespace gabblo

@@ -13,6 +13,7 @@ class InputField : public Component, public PointerHandler, public KeyboardHandl
 public:
     Handle<Label> label;
     Handle<Object> placeholder;      ///< shown while the text is empty; optional
+    Handle<Object> highlight;        ///< shown, as wide as the text, while that is selected; optional
     std::size_t characterLimit = 0;  ///< in whole characters; 0 is no limit
     bool readOnly = false;
 
@@ -28,6 +29,9 @@ public:
 
     void Focus();
     bool IsFocused() const;
+
+    /// Focuses it, so that what is typed or erased next takes the place of the whole text.
+    void SelectAll();
 
     void OnPointerClick(const PointerEvent& event) override;
     void OnText(const std::string& typed) override;
@@ -47,6 +51,7 @@ private:
 
     std::string text;
     std::size_t caret = 0;  // the number of characters before it
+    bool allSelected = false;
     double blinkStart = 0;
 };
 

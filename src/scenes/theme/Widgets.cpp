@@ -49,6 +49,8 @@ InputField& TextBox(Object& parent, std::string name, RectTransform place, std::
     const RectTransform inside = Place::Fill({.left = 28, .right = 28, .top = 8, .bottom = 8});
     const float size = box.Owner().Size().y / 2;
     auto& field = box.Owner().Add<InputField>();
+    field.highlight =
+        Picture(box.Owner(), "Selection", Place::Centre({}, {0, size * 1.3f}), Looks::Flat(Palette::blue.light, 10)).Owner();
     field.placeholder = Write(box.Owner(), inside, std::move(placeholder), {size, Palette::grey.base}).Owner();
     field.label = Write(box.Owner(), inside, {}, {size, Palette::ink});
     return field;

@@ -20,6 +20,24 @@ protected:
                              .GetInChildren<InputField>();
 };
 
+TEST_F(InputFieldTest, SelectedTextGivesWayToTheNextEdit) {
+    field.characterLimit = 4;
+    field.SetText("full");
+    field.SelectAll();
+    host.Type("a");
+    host.Type("b");
+    EXPECT_EQ(field.Text(), "ab");
+
+    field.SelectAll();
+    host.Press(Key::Home);
+    host.Type("c");
+    EXPECT_EQ(field.Text(), "cab");
+
+    field.SelectAll();
+    host.Press(Key::Backspace);
+    EXPECT_EQ(field.Text(), "");
+}
+
 TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaret) {
     host.Type("unheard");
     EXPECT_TRUE(host.Find("Hint"));
