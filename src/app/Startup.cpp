@@ -79,7 +79,7 @@ void BuildBootScene(Object& root, const Launch& launch) {
 
 void StartGame(Engine& engine, const Launch& launch) {
     Connect(launch);
-    RegisterContent();
+    RegisterContent(launch.debug);
     Scenes::Register(bootScene, [launch](Object& root) { BuildBootScene(root, launch); });
 
     const auto watchNetwork = [] { NetworkWatcher::Bootstrap(AdsManager::ProbeEndpoints.InternetProbeUrl); };

@@ -15,7 +15,7 @@ void SetHaptics(bool enabled) {
 }
 
 void RestorePurchase() {
-    if (IAPManager* store = IAPManager::Instance()) store->RestorePurchases();
+    if (IAPManager::instance) IAPManager::instance->RestorePurchases();
 }
 
 }  // namespace

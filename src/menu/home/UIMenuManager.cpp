@@ -209,7 +209,7 @@ void UIMenuManager::OnRoomCommand(RoomCommand command, const Json& data) {
 
     OnlineMatchContext::SetFromMatchStart(data);
     PopupFillPlayers::Dismiss();
-    OnlineMatchContext::Mode() == "pvp" ? matchmaking->ResolveOnlineVersus() : matchmaking->LoadOnlinePlay();
+    OnlineMatchContext::IsQuickMatch() ? matchmaking->ResolveOnlineVersus() : matchmaking->LoadOnlinePlay();
 }
 
 void UIMenuManager::OnOnlineDisconnected() {

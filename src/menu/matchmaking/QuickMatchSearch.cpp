@@ -18,15 +18,12 @@ void QuickMatchSearch::Begin(std::function<void(RoomError)> onFailed) {
     const auto onAnswer = [onFailed](RoomError result, const Json&) {
         if (result != RoomError::Ok) onFailed(result);
     };
-    RoomClient::Request(RoomCommand::FindMatch, {{"profile", OnlinePayload::BuildProfile()}}, std::nullopt, onAnswer);
+    RoomClient::Request(RoomCommand::FindMatch, Json{{"profile", OnlinePayload::BuildProfile()}}, onAnswer);
 }
 
 void QuickMatchSearch::Withdraw() {
     onlineVersusActive = false;
-    if (RoomClient::IsConnected()) {
-        RoomClient::Request(OnlineMatchContext::HasMatch() ? RoomCommand::LeaveRoom : RoomCommand::CancelFind);
-    }
-    RoomClient::Disconnect();
+    RoomClient::Leave(OnlineMatchContext::HasMatch() ? RoomCommand::LeaveRoom : RoomCommand::CancelFind);
     OnlineMatchContext::Clear();
 }
 

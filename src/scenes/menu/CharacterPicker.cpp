@@ -52,10 +52,8 @@ void AddGrid(Object& panel, CharacterSelectPopup& popup) {
 }
 
 void AddPreview(Object& panel, CharacterSelectPopup& popup) {
-    const Sprite sky = Sprites::Box({.fill = {Palette::blue.light, Palette::blue.base},
-                                     .radius = 36,
-                                     .outline = 5,
-                                     .outlineColor = Palette::ink});
+    const Sprite sky = Sprites::Box(
+        {.fill = {Palette::blue.light, Palette::blue.base}, .radius = 36, .outline = 5, .outlineColor = Palette::ink});
     Object& window = Kit::Picture(panel, "Window", Place::TopLeft({44, -88}, {580, 540}), sky).Owner();
     Image& rays = Kit::Picture(window, "Rays", Place::Centre({}, {530, 530}), Rays(Palette::white));
     rays.Owner().Add<Motion>(Motion::Look{.spin = 10});

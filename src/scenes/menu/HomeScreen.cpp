@@ -13,7 +13,9 @@ namespace {
 
 constexpr float columnX = 630;  // of both columns, from the middle
 constexpr float tileWidth = 560;
+constexpr float tileHeight = 146;
 constexpr float tileRadius = 40;
+constexpr Tone lilac{Color::Hex(0xEBDDFF), Color::Hex(0xC3A4FF), Palette::purple.base};
 
 struct Tile {
     std::string name;
@@ -22,8 +24,8 @@ struct Tile {
     std::string emoji;
     Tone tone;
     Vec2 centre;
-    float height = 146;
     float delay = 0;  ///< before it springs in
+    float height = tileHeight;
 };
 
 EasyButton& AddTile(Object& parent, const Tile& tile) {
@@ -37,33 +39,34 @@ EasyButton& AddTile(Object& parent, const Tile& tile) {
     icon.Owner().Add<Motion>(Motion::Look{.bob = 3, .sway = 5, .period = 2.4f, .phase = tile.delay * 4});
 
     const float textWidth = face.Size().x - iconSize - 18;
-    const float titleSize = std::min(tile.height * 0.35f, 62.0f);
-    Kit::Heading(face, Place::Right({0, 22}, {textWidth, 76}), tile.title, titleSize, Align::Start);
-    Kit::Write(face, Place::Right({0, -31}, {textWidth - 6, 44}), tile.subtitle,
-               {.size = 33, .color = Palette::ink, .align = Align::Start});
+    const float scale = std::sqrt(tile.height / tileHeight);
+    Kit::Heading(face, Place::Right({0, 22 * scale}, {textWidth, 76}), tile.title, 51 * scale, Align::Start);
+    Kit::Write(face, Place::Right({0, -31 * scale}, {textWidth - 6, 52}), tile.subtitle,
+               {.size = 33 * scale, .color = Palette::ink, .align = Align::Start});
     return button;
 }
 
 // It lets taps through, so that the button can say how to unlock it.
 Object& AddLock(EasyButton& button) {
-    const Sprite veil = Looks::Flat(Palette::ink.WithAlpha(0.42f), tileRadius);
+    const Sprite veil = Looks::Flat(Palette::ink.WithAlpha(0.36f), tileRadius);
     Object& lock = Kit::Picture(button.Owner(), "Lock", Place::Fill(), veil).Owner();
-    Object& badge = Kit::Picture(lock, "Badge", Place::TopRight({16, 18}, {150, 56}), Looks::Plate()).Owner();
-    Kit::Icon(badge, Place::Left({8, 6}, {56, 56}), "🔒");
-    Kit::Heading(badge, Place::Fill({.left = 62, .right = 14}), "Lv 3", 32);
+    Object& badge =
+        Kit::Picture(lock, "Badge", Place::Left({12, 0}, {118, 122}), Looks::Flat(Palette::ink, 30)).Owner();
+    Kit::Icon(badge, Place::Top({0, -10}, {66, 66}), "🔒");
+    Kit::Heading(badge, Place::Bottom({0, 6}, {110, 40}), "Level 3", 27);
     return lock;
 }
 
 // From the bottom up, so that a hint hand lies over the button below its own.
 void AddModes(Object& middle, UIMenuManager& manager) {
     manager.customRoomButton = AddTile(
-        middle, {"CustomRoom", "CUSTOM ROOM", "Party with friends", "🎉", Palette::pink, {columnX, -300}, 146, 0.18f});
+        middle, {"CustomRoom", "CUSTOM ROOM", "Party with friends", "🎉", Palette::pink, {columnX, -300}, 0.18f});
     manager.offlineVersusButton = AddTile(
-        middle, {"OfflineVersus", "1 VS BOT", "Duel the computer", "🤖", Palette::orange, {columnX, -128}, 146, 0.12f});
+        middle, {"OfflineVersus", "1 VS BOT", "Duel the computer", "🤖", Palette::orange, {columnX, -128}, 0.12f});
     manager.onlineVersusButton = AddTile(
-        middle, {"OnlineVersus", "1 VS 1 ONLINE", "Duel a real player", "🌍", Palette::blue, {columnX, 44}, 146, 0.06f});
+        middle, {"OnlineVersus", "1 VS 1 ONLINE", "Duel a real player", "🌍", Palette::blue, {columnX, 44}, 0.06f});
     manager.levelSelectButton =
-        AddTile(middle, {"Challenge", "CHALLENGE", "Beat every level!", "🎤", Palette::green, {columnX, 248}, 210});
+        AddTile(middle, {"Challenge", "CHALLENGE", "Beat every level!", "🎤", Palette::green, {columnX, 248}, 0, 210});
 
     manager.customRoomLock = AddLock(*manager.customRoomButton);
     manager.offlineVersusLock = AddLock(*manager.offlineVersusButton);
@@ -71,15 +74,16 @@ void AddModes(Object& middle, UIMenuManager& manager) {
 }
 
 void AddShop(Object& middle, UIMenuManager& manager) {
-    manager.characterButton = AddTile(
-        middle, {"Characters", "CHARACTER", "Pick your star", "🐼", Palette::yellow, {-columnX, -128}, 146, 0.12f});
+    manager.characterButton =
+        AddTile(middle, {"Characters", "CHARACTER", "Pick your star", "🐼", Palette::yellow, {-columnX, -128}, 0.12f});
     manager.characterLock = AddLock(*manager.characterButton);
-    manager.removeAdsButton = AddTile(
-        middle, {"RemoveAds", "NO ADS", "Play without breaks", "🚫", Palette::purple, {-columnX, -300}, 146, 0.18f});
+    manager.removeAdsButton =
+        AddTile(middle, {"RemoveAds", "NO ADS", "Play without breaks", "🚫", lilac, {-columnX, -300}, 0.18f});
 }
 
 Object& AddProfileBar(Object& home) {
-    Image& plate = Kit::Picture(home, "Profile", Place::TopLeft({60, -36}, {470, 92}), Looks::Plate());
+    Image& plate =
+        Kit::Picture(home, "Profile", Place::TopLeft({60, -36}, {470, 92}), Looks::Flat(Palette::ink, Looks::round));
     Object& object = plate.Owner();
     auto& bar = object.Add<PlayerProfileBar>();
     bar.button = Kit::MakeTappable(object);
@@ -95,10 +99,10 @@ void AddTopBar(Object& home, UIMenuManager& manager, bool debug) {
     manager.playerNameBar = AddProfileBar(home);
     manager.coinText = CoinCounter(home, Place::TopRight({-184, -40}, {290, 84}));
     manager.coinCounter = manager.coinText->Owner().Parent();
-    manager.settingButton =
-        Kit::RoundButton(home, "Settings", Place::TopRight({-44, -24}, {116, 120}), Sprites::Emoji("⚙️"), Palette::blue);
+    manager.settingButton = Kit::RoundButton(home, "Settings", Place::TopRight({-44, -24}, {116, 120}),
+                                             Sprites::Emoji("⚙️"), Palette::orange);
     if (debug) {
-        manager.unlockButton = Kit::Button(home, "DebugUnlock", Place::TopRight({-520, -38}, {270, 92}),
+        manager.unlockButton = Kit::Button(home, "DebugUnlock", Place::TopLeft({60, -156}, {250, 84}),
                                            {.text = "Unlock", .icon = Sprites::Emoji("🐞"), .tone = Palette::red});
     }
 }
@@ -111,7 +115,7 @@ Object& BuildHomeScreen(Object& canvas, UIMenuManager& manager, const Podium& po
 
     Object& middle = Kit::Node(home, "Middle", Place::Centre({}, {1920, 1080}));
     BuildShowoff(middle, Place::Centre({0, 30}, {900, 900}), podium);
-    Kit::Logo(middle, Place::Centre({-columnX + 10, 190}, {630, 200}));
+    Kit::Logo(middle, Place::Centre({-columnX + 14, 176}, {610, 194}));
     Kit::Heading(middle, Place::Centre({-columnX, 46}, {580, 60}), "Hear it. Copy it. Win the crowd!", 38);
     AddShop(middle, manager);
     AddModes(middle, manager);

@@ -61,6 +61,15 @@ void BuildLobby(MatchmakingPopup& popup) {
 
 // The versus popup
 
+// Fades its object out as another group fades in.
+class GivesWayTo : public Component {
+public:
+    Handle<CanvasGroup> other;
+
+protected:
+    void OnLateUpdate() override { Owner().Get<CanvasGroup>()->alpha = Clamp01(1 - 3 * other->alpha); }
+};
+
 VersusSlotItem& AddDuellist(Object& row, std::string name, float side, Tone tone) {
     Object& object = Kit::Node(row, std::move(name), Place::Centre({side * 400, 0}, {440, 400}));
     Object& card = Kit::Picture(object, "Card", Place::Fill(), Looks::Chunky(tone, 56)).Owner();
@@ -82,7 +91,7 @@ void BuildTopicCard(Object& object) {
 }
 
 void AddTopicStrip(Object& panel, VersusPopup& popup) {
-    Object& machine = Kit::Picture(panel, "Topics", Place::Centre({0, -120}, {1520, 300}), Looks::Plate(48)).Owner();
+    Object& machine = Kit::Picture(panel, "Topics", Place::Centre({0, -120}, {1460, 300}), Looks::Plate(48)).Owner();
     popup.topicRowCanvasGroup = machine.Add<CanvasGroup>();
 
     Object& window = Kit::Node(machine, "Window", Place::Fill({.left = 24, .right = 24}));
@@ -115,6 +124,12 @@ void BuildVersus(VersusPopup& popup) {
     Kit::Heading(star, Place::Centre({0, -16}, {220, 140}), "VS", 104);
 
     AddTopicStrip(panel, popup);
+    Object& searching = Kit::Node(panel, "Searching", Place::Centre({0, -270}, {1000, 170}));
+    searching.Add<CanvasGroup>();
+    searching.Add<GivesWayTo>().other = popup.topicRowCanvasGroup;
+    Kit::Heading(searching, Place::Top({}, {1000, 90}), "Finding your rival", 62);
+    Kit::BusyDots(searching, Place::Bottom({}, {400, 60}));
+
     popup.topicNameText = Kit::Heading(panel, Place::Centre({0, -350}, {1200, 96}), {}, 76);
     popup.topicNameText->Owner().Add<Pop>(Pop::Look{}).watched = popup.topicNameText;
     popup.cancelButton = AddCancel(popup.Owner(), Place::TopLeft({40, -36}, {250, 104}));

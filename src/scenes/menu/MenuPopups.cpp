@@ -13,7 +13,7 @@ Object& DismissableDialog(DismissablePopup& popup, const Kit::DialogLook& look) 
 }
 
 Label& CoinCounter(Object& parent, RectTransform place) {
-    Object& plate = Kit::Picture(parent, "Coins", place, Looks::Plate()).Owner();
+    Object& plate = Kit::Picture(parent, "Coins", place, Looks::Flat(Palette::ink, Looks::round)).Owner();
     const float height = place.sizeDelta.y;
     Object& coin = Kit::Picture(plate, "Coin", Place::Left({-12, 0}, Vec2(height * 1.16f)), Looks::Coin()).Owner();
     Label& amount = Kit::Heading(plate, Place::Fill({.left = height * 1.1f, .right = 28}), "0", height * 0.58f);

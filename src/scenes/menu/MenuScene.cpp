@@ -7,6 +7,9 @@
 #include "scenes/characters/Podium.h"
 #include "scenes/menu/HomeScreen.h"
 #include "scenes/menu/MenuPopups.h"
+#include "ui/tutorial/TutorialDatabase.h"
+#include "ui/tutorial/TutorialHand.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace gabblo {
 namespace {
@@ -32,6 +35,20 @@ void AddPreviewStage(Object& scene, UIMenuManager& manager) {
     manager.characterPreviewSelector = preview.selector;
 }
 
+void BuildHand(Object& hand) {
+    hand.rect = Place::Centre({}, {150, 150});
+    hand.Add<TutorialHand>();
+    Kit::Icon(hand, Place::Centre({4, -14}, {150, 150}), "👆").color = Palette::ink.WithAlpha(0.5f);
+    Kit::Icon(hand, Place::Centre({0, -6}, {150, 150}), "👆");
+}
+
+void RegisterTutorials() {
+    Assets::RegisterTemplate(TutorialManager::HandResourcePath, BuildHand);
+    Assets::Register<TutorialDatabase>(TutorialManager::DatabaseResourcePath, [] {
+        return TutorialDatabase{{{TutorialManager::HomeChallenge}, {TutorialManager::HomeOneVsOne}}};
+    });
+}
+
 void BuildMenu(Object& scene, bool debug) {
     Object& director = scene.AddChild("Director");
     MatchmakingController& matchmaking = AddMatchmaking(director);
@@ -55,6 +72,7 @@ void BuildMenu(Object& scene, bool debug) {
 }  // namespace
 
 void RegisterMenu(bool debug) {
+    RegisterTutorials();
     RegisterProfilePopups();
     RegisterSettingsPopup();
     RegisterLevelPopups();

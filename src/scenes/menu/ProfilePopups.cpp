@@ -14,10 +14,10 @@ struct NameDialog {
 // Returns the button that saves.
 EasyButton& BuildNameDialog(NamePopup& popup, const NameDialog& look) {
     Object& panel = Kit::Dialog(popup, {.title = look.title, .size{1000, 640}, .tone = Palette::pink});
-    Kit::Icon(panel, Place::TopLeft({100, -104}, {110, 110}), look.emoji)
+    Kit::Icon(panel, Place::TopLeft({130, -104}, {104, 104}), look.emoji)
         .Owner()
         .Add<Motion>(Motion::Look{.sway = 12, .period = 1.2f});
-    Kit::Body(panel, Place::Top({70, -104}, {700, 110}), look.question, 46);
+    Kit::Body(panel, Place::Top({60, -104}, {640, 104}), look.question, 50);
 
     popup.nameInput = Kit::TextBox(panel, "NameInput", Place::Top({0, -240}, {800, 130}), "Your name");
     Object& box = popup.nameInput->Owner();
@@ -31,11 +31,11 @@ EasyButton& BuildNameDialog(NamePopup& popup, const NameDialog& look) {
 }
 
 void BuildPlayerName(PopupPlayerName& popup) {
-    popup.selectButton = BuildNameDialog(popup, {"Welcome!", "👋", "What should the crowd call you?", "Let's go!"});
+    popup.selectButton = BuildNameDialog(popup, {"Welcome!", "👋", "What's your stage name?", "Let's go!"});
 }
 
 void BuildChangeName(PopupChangeName& popup) {
-    popup.saveButton = BuildNameDialog(popup, {"Your name", "🌟", "Time for a new stage name?", "Save"});
+    popup.saveButton = BuildNameDialog(popup, {"Your name", "🌟", "Pick a new stage name", "Save"});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ struct Line {
     const char* text;
 };
 
-constexpr Line lines[] = {{"🐱", "Meow!"},   {"🚑", "Nee-naw!"}, {"👻", "Boooo!"}, {"🐮", "Mooo!"},
+constexpr Line lines[] = {{"🐱", "Meow!"},     {"🚑", "Nee-naw!"}, {"👻", "Boooo!"}, {"🐮", "Mooo!"},
                           {"🤖", "Beep bop!"}, {"🦖", "Rawr!"},    {"🦆", "Quack!"}, {"🤧", "Achoo!"}};
 constexpr float firstPauseSeconds = 1;
 constexpr float speechSeconds = 3.2f;
@@ -53,13 +53,13 @@ private:
     std::string modelName;
 };
 
-// Its tail hangs from the bottom-right corner.
+// Its tail hangs from the bottom-left corner.
 void DrawBubble(UiMesh& mesh, Rect area) {
-    const Vec2 root(area.max.x - 60, area.min.y + 14);
+    const Vec2 root(area.min.x + 64, area.min.y + 14);
     for (const auto& [grow, color] : {std::pair(6.0f, Palette::ink), std::pair(0.0f, Palette::white)}) {
         mesh.RoundedRect(area.Inset(-grow), 50 + grow, color);
-        const Vec2 tail[] = {root + Vec2(-44 - grow * 2, 0), root + Vec2(44 + grow * 1.4f, -58 - grow * 2.2f),
-                             root + Vec2(24 + grow, 0)};
+        const Vec2 tail[] = {root + Vec2(44 + grow * 2, 0), root + Vec2(-30 - grow * 1.3f, -54 - grow * 2.2f),
+                             root + Vec2(-20 - grow, 0)};
         mesh.Polygon(tail, color);
     }
 }
@@ -73,8 +73,8 @@ void BuildShowoff(Object& parent, RectTransform place, const Podium& podium) {
     auto& showoff = root.Add<Showoff>();
     showoff.selector = podium.selector;
 
-    RectTransform bubblePlace = Place::Top({-150, -70}, {300, 104});
-    bubblePlace.pivot = {1, 0};
+    RectTransform bubblePlace = Place::Top({130, -62}, {300, 104});
+    bubblePlace.pivot = {0, 0};
     Object& bubble = Kit::Picture(root, "Bubble", bubblePlace, Sprites::Drawn(DrawBubble)).Owner();
     bubble.Add<Pop>(Pop::Look{.from = 0.2f});
     bubble.Add<Motion>(Motion::Look{.bob = 5, .sway = 2});

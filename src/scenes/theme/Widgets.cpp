@@ -50,7 +50,8 @@ InputField& TextBox(Object& parent, std::string name, RectTransform place, std::
     const float size = box.Owner().Size().y / 2;
     auto& field = box.Owner().Add<InputField>();
     field.highlight =
-        Picture(box.Owner(), "Selection", Place::Centre({}, {0, size * 1.3f}), Looks::Flat(Palette::blue.light, 10)).Owner();
+        Picture(box.Owner(), "Selection", Place::Centre({}, {0, size * 1.3f}), Looks::Flat(Palette::blue.light, 10))
+            .Owner();
     field.placeholder = Write(box.Owner(), inside, std::move(placeholder), {size, Palette::grey.base}).Owner();
     field.label = Write(box.Owner(), inside, {}, {size, Palette::ink});
     return field;
