@@ -26,7 +26,7 @@ struct NetworkProbeEndpoints {
 class AdsManager : public ZELQ::Ads::SingletonDontDestroy<AdsManager> {
 public:
     // The application connects these at start-up.
-    static inline NetworkProbeEndpoints ProbeEndpoints;  ///< while empty, only reachability is watched
+    static inline NetworkProbeEndpoints ProbeEndpoints;  ///< while empty, the network is not watched
     static inline std::function<bool()> HasOnlineRoomSession = [] { return false; };
     static inline std::function<bool()> HasOnlineMatch = [] { return false; };
 

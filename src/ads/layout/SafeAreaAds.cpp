@@ -1,9 +1,12 @@
 #include "ads/layout/SafeAreaAds.h"
 
+#include "ads/AdsManager.h"
+
 namespace gabblo {
 
 bool SafeAreaAds::IsBannerShowing() {
-    return TestBannerShowing.value_or(false);
+    const AdsManager* adsManager = AdsManager::Existing();
+    return TestBannerShowing.value_or(adsManager && adsManager->IsBannerShowing());
 }
 
 }  // namespace gabblo

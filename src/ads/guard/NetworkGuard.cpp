@@ -1,0 +1,127 @@
+#include "ads/guard/NetworkGuard.h"
+
+#include <fmt/format.h>
+
+#include "ads/AdsManager.h"
+#include "base/Log.h"
+#include "engine/flow/Time.h"
+#include "ui/service/PopupService.h"
+
+namespace gabblo {
+namespace {
+
+constexpr float checkSeconds = 1;
+constexpr std::chrono::duration<double> probeTimeout{5};
+constexpr double onlineProbeInterval = 15;
+constexpr double failingProbeInterval = 3;
+
+void Dismiss(const std::string& popupName) {
+    if (PopupService* popups = PopupService::Instance()) popups->Dismiss(popupName, false);
+}
+
+}  // namespace
+
+void NetworkGuard::StartNetworkGuard() {
+    lastNetworkReachability.reset();
+    if (!AdsManager::ProbeEndpoints.InternetProbeUrl.empty()) ads.RunWhileActive(Watch());
+}
+
+void NetworkGuard::StopNetworkGuard() {
+    networkProbe.reset();
+    ReleaseNetworkGuard();
+    appliedNetworkState = networkCheckState.OnProbe(true, true);
+    RequestProbe();
+}
+
+Task<> NetworkGuard::Watch() {
+    for (;; co_await RealSeconds(checkSeconds)) ads.CanShowPaidAds() ? Check() : StopNetworkGuard();
+}
+
+void NetworkGuard::Check() {
+    const Reachability reachability = Network::Current().GetReachability();
+    if (std::exchange(lastNetworkReachability, reachability) != reachability) {
+        RequestProbe();
+        networkProbe.reset();
+    }
+    const bool reachable = reachability != Reachability::NotReachable;
+    networkCheckState.OnReachability(!reachable);
+
+    if (networkProbe && networkProbe->request.IsDone()) ReadProbe();
+    if (reachable && !networkProbe && (networkProbeRequested || Time::Real() >= nextNetworkProbeTime)) {
+        networkProbeRequested = false;
+        BeginNetworkProbe(false);
+    }
+    ApplyNetworkState();
+}
+
+void NetworkGuard::BeginNetworkProbe(bool adsDomain) {
+    const NetworkProbeEndpoints& endpoints = AdsManager::ProbeEndpoints;
+    Network& network = Network::Current();
+    networkProbe = Probe{.request = network.Get({.url = adsDomain ? endpoints.AdsProbeUrl : endpoints.InternetProbeUrl,
+                                                 .timeout = probeTimeout,
+                                                 .headers = {{"Cache-Control", "no-cache"}}}),
+                         .startTime = Time::Real()};
+    if (adsDomain) networkProbe->adsDns = network.Resolve(endpoints.AdsProbeHost);
+}
+
+void NetworkGuard::ReadProbe() {
+    const auto& [request, adsDns, startTime] = *networkProbe;
+    const int status = request.Result().status;
+    if (!adsDns) {
+        if (status == 204) return BeginNetworkProbe(true);
+        networkCheckState.OnProbe(false, false);
+    } else {
+        if (!adsDns->IsDone() && Time::Real() - startTime < probeTimeout.count()) return;
+        networkCheckState.OnProbe(true, Resolves(*adsDns) && status == 200);
+    }
+    networkProbe.reset();
+    const bool online = networkCheckState.State == NetworkState::Online;
+    nextNetworkProbeTime = Time::Real() + (online ? onlineProbeInterval : failingProbeInterval);
+}
+
+bool NetworkGuard::Resolves(const Polled<DnsAnswer>& lookup) {
+    if (!lookup.IsDone() || !lookup.Result()) return false;
+    const std::vector<std::string>& addresses = *lookup.Result();
+    const bool sinkholed = NetworkCheckState::IsSinkholed(addresses);
+    if (!std::exchange(dnsSinkholeLogged, sinkholed) && sinkholed) {
+        Log::Info("[NetworkGuard] Ads domain DNS sinkholed: {}",
+                  addresses.empty() ? "none" : fmt::to_string(fmt::join(addresses, ", ")));
+    }
+    return !sinkholed;
+}
+
+void NetworkGuard::ApplyNetworkState() {
+    const NetworkState previous = std::exchange(appliedNetworkState, networkCheckState.State);
+    if (appliedNetworkState == NetworkState::Online) {
+        ReleaseNetworkGuard();
+        if (previous != NetworkState::Online) onReconnected();
+    } else if (!ads.IsAnyFullscreenAdShowing()) {
+        ShowNotice();
+    }
+}
+
+void NetworkGuard::ShowNotice() {
+    PopupService& popups = *PopupService::Instance();
+    const PopupServiceConfig& config = popups.Config();
+    const std::string& name =
+        appliedNetworkState == NetworkState::Offline ? config.OfflinePopup : config.AdsBlockedPopup;
+    if (!networkPopupName) {
+        ads.PauseForFullscreenAd(Time::Scale());
+    } else if (networkPopupName != name) {
+        Dismiss(*networkPopupName);
+    }
+    networkPopupName = name;
+    if (popups.IsShowingOrLoading(name)) return;
+    popups.Show(name, [](BasePopup& popup) {
+        popup.SetActive(true);
+        popup.Init();
+    });
+}
+
+void NetworkGuard::ReleaseNetworkGuard() {
+    if (!networkPopupName) return;
+    Dismiss(*std::exchange(networkPopupName, std::nullopt));
+    ads.ResumeFromFullscreenAd();
+}
+
+}  // namespace gabblo
