@@ -23,9 +23,11 @@ using testing::IsEmpty;
 class Game : public GameHost {
 public:
     explicit Game(AdMode mode = AdMode::GameplayTest) : GameHost({.mode = mode}) {
+        Services().SetAdScript({.closeAfter = 4});
         Start();
         Scenes::Register("Menu", [](Object&) {});
         WaitForScene("Menu");
+        if (mode == AdMode::Normal) RunFor(120);  // past the start-up ad and its cooldown
         loadedAtFirst = Assets::LoadedKeys();
     }
 
@@ -256,6 +258,48 @@ TEST(GameManager, WithoutAMenuItStaysOrStartsOver) {
     game.WaitForText("Round 1 - get ready");
     EXPECT_FALSE(exits);
     EXPECT_FALSE(MenuFlow::ConsumeOpenLevelSelect());
+}
+
+TEST(GameManager, TheHomeDialogWaitsForItsAdAndStillPauses) {
+    Game game(AdMode::Normal);
+    StartLevel(game, 0);
+    game.Tap("Hud/Home");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Services().screen.Fullscreen().has_value(); }, 6));
+    EXPECT_FALSE(game.Find("PopupBackHome"));
+
+    game.WaitFor("PopupBackHome");
+    game.RunFor(10);
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Tap("Stay");
+    game.WaitForText("Go! Make the sound!");
+    game.SnapshotAfter(1, "ads-1-recording");
+}
+
+TEST(GameManager, OnlyAnAdWatchedToItsEndDoublesTheCoins) {
+    Game game(AdMode::Normal);
+    StartLevel(game, 3);
+    PlayToResult(game, Voice::Good);
+    game.SnapshotAfter(3, "ads-2-result");
+
+    game.Services().SetAdScript({.closeAfter = 1});
+    game.Tap("Double");
+    game.RunFor(20);
+    EXPECT_EQ(LogicAPI::Coin(), 50);
+
+    game.Services().SetAdScript({.closeAfter = 6});
+    game.Tap("Double");
+    game.WaitForScene("Menu");
+    EXPECT_EQ(LogicAPI::Coin(), 100);
+}
+
+TEST(GameManager, BuyingTheOfferTakesItsButtonAwayAndResumes) {
+    Game game(AdMode::Normal);
+    game.Services().store.script.purchase = StoreStandIn::Script::Purchase::Approve;
+    StartLevel(game, 0);
+    game.Tap("Hud/RemoveAds");
+    game.Tap("PopupRemoveAds/Buy");
+    game.WaitFor("PopupSoundSample");
+    EXPECT_FALSE(game.Find("Hud/RemoveAds"));
 }
 
 struct BreaksCase {
