@@ -34,7 +34,7 @@ Sprite Portrait(Template studio) {
         std::shared_ptr<Texture>& texture = taken[pixels];
         if (!texture) texture = std::make_shared<Texture>(Pixels(pixels));
         if (!texture->IsDrawn()) Photograph(studio, *texture);
-        mesh.Textured(area, texture);
+        mesh.Textured(area, texture, area.Width() / 2);
     };
     return std::make_shared<SpriteData>(SpriteData{.draw = std::move(draw), .keepsAspect = true});
 }

@@ -5,7 +5,7 @@
 
 namespace gabblo {
 
-/// A square picture of what `studio` builds, through the `Camera` that it must contain. It is taken when first
+/// A round picture of what `studio` builds, through the `Camera` that it must contain. It is taken when first
 /// drawn, and again for each size at which it shows.
 Sprite Portrait(Template studio);
 
