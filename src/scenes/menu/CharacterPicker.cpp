@@ -25,7 +25,7 @@ void BuildCell(Object& object) {
 
     Kit::Picture(object, "Card", Place::Fill(), Looks::Card());
     cell.glow = Kit::Picture(object, "Glow", Place::Fill(-8), Looks::Chunky(Palette::yellow, 34)).Owner();
-    cell.avatarImage = Kit::Picture(object, "Portrait", Place::Top({0, -6}, {168, 168}), nullptr);
+    cell.avatarImage = Kit::Avatar(object, Place::Top({0, -12}, {160, 160}), Palette::blue);
 
     cell.adsBadge = AddBadge(object, "AdBadge", Palette::pink, Sprites::Emoji("📺"));
     AddBadgeText(*cell.adsBadge, "AD");

@@ -48,7 +48,7 @@ EasyButton& AddTile(Object& parent, const Tile& tile) {
 
 // It lets taps through, so that the button can say how to unlock it.
 Object& AddLock(EasyButton& button) {
-    const Sprite veil = Looks::Flat(Palette::ink.WithAlpha(0.36f), tileRadius);
+    const Sprite veil = Looks::Flat(Palette::ink.WithAlpha(0.2f), tileRadius);
     Object& lock = Kit::Picture(button.Owner(), "Lock", Place::Fill(), veil).Owner();
     Object& badge =
         Kit::Picture(lock, "Badge", Place::Left({12, 0}, {118, 122}), Looks::Flat(Palette::ink, 30)).Owner();

@@ -73,7 +73,7 @@ void BuildShowoff(Object& parent, RectTransform place, const Podium& podium) {
     auto& showoff = root.Add<Showoff>();
     showoff.selector = podium.selector;
 
-    RectTransform bubblePlace = Place::Top({130, -62}, {300, 104});
+    RectTransform bubblePlace = Place::Top({140, -84}, {300, 104});
     bubblePlace.pivot = {0, 0};
     Object& bubble = Kit::Picture(root, "Bubble", bubblePlace, Sprites::Drawn(DrawBubble)).Owner();
     bubble.Add<Pop>(Pop::Look{.from = 0.2f});
