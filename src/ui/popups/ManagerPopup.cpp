@@ -109,12 +109,13 @@ void ManagerPopup::OnCreate() {
 }
 
 void ManagerPopup::OnLateUpdate() {
-    if (!nShadow || !nShadow->IsActiveSelf()) return;
+    if (!nShadow) return;
 
-    // A popup may be obtained long before it is shown, or fail to load: its shadow must not lie on top meanwhile.
+    // A popup may be obtained long before it is shown, or fail to load: its shadow must not lie on top meanwhile,
+    // and must be back when it opens.
     const Object* top = nullptr;
     Owner().ForEachChild([&top](const Object& child) { top = child.IsActiveSelf() ? &child : top; });
-    if (top == nShadow || !IsShadowWanted()) CheckPopup();
+    if (top == nShadow || nShadow->IsActiveSelf() != IsShadowWanted()) CheckPopup();
 }
 
 void ManagerPopup::OnDestroy() {
