@@ -1,6 +1,5 @@
-#include "menu/characters/CharacterSelectPopup.h"
-
 #include "menu/MenuHost.h"
+#include "menu/characters/CharacterSelectPopup.h"
 
 namespace gabblo {
 namespace {

@@ -98,9 +98,12 @@ TEST(HomeScreen, SettingsFollowAnAdAndSaveAtOnce) {
     EXPECT_FALSE(LogicAPI::HapticsEnabled());
     EXPECT_EQ(game.platform.vibrations, 1);
 
+    EXPECT_TRUE(game.Find("Popups/Shadow"));
+
+    game.Services().store.calls.Take();
     game.Tap("Restore");
     game.RunFor(1);
-    EXPECT_EQ(game.Services().store.calls.Count("restore"), 1);
+    EXPECT_EQ(game.Services().store.calls.Count("purchases"), 1);
 }
 
 TEST(HomeScreen, CoinsAreGroupedInThousands) {
@@ -143,9 +146,9 @@ TEST(HomeScreen, EveryScreenFitsEveryWindow) {
     ExpectRoomForEveryControl(game, "Home");
 
     const std::tuple<std::string, std::string, std::string> screens[] = {
-        {"Profile", "PopupChangeName", "Close"},    {"Settings", "SettingsPopup", "Close"},
+        {"Profile", "PopupChangeName", "Close"},         {"Settings", "SettingsPopup", "Close"},
         {"Characters", "CharacterSelectPopup", "Close"}, {"OfflineVersus", "VersusPopup", "Cancel"},
-        {"Challenge", "LevelSelectPopup", ""},      {"Level1", "MatchmakingPopup", "Cancel"},
+        {"Challenge", "LevelSelectPopup", ""},           {"Level1", "MatchmakingPopup", "Cancel"},
     };
     for (const auto& [button, screen, exit] : screens) {
         game.Tap(button);

@@ -84,9 +84,10 @@ TEST(LevelSelect, EveryStartButTheVeryFirstHasItsAd) {
     LogicAPI::SetPlayerName("Mia");
     game.Open();
     game.RunFor(120);
-    VoctoAdsConfig::enable_inter_after_btn_play = true;
+    VoctoAdsConfig::enable_inter_after_btn_play = VoctoAdsConfig::enable_native_after_btn_play = true;
     const auto anAdComesFirst = [&] {
-        EXPECT_TRUE(game.RunUntil([&] { return game.Services().screen.Fullscreen() || Scenes::ActiveName() == "Play"; }));
+        EXPECT_TRUE(
+            game.RunUntil([&] { return game.Services().screen.Fullscreen() || Scenes::ActiveName() == "Play"; }));
         return Scenes::ActiveName() == "Menu";
     };
 

@@ -1,9 +1,8 @@
-#include "menu/matchmaking/MatchmakingController.h"
-
 #include "core/save/FtueSessionFlow.h"
 #include "engine/flow/Time.h"
 #include "match/data/MenuFlow.h"
 #include "menu/MenuHost.h"
+#include "menu/matchmaking/MatchmakingController.h"
 
 namespace gabblo {
 namespace {

@@ -1,7 +1,6 @@
-#include "menu/matchmaking/VersusPopup.h"
-
 #include "engine/flow/Time.h"
 #include "menu/MenuHost.h"
+#include "menu/matchmaking/VersusPopup.h"
 
 namespace gabblo {
 namespace {

@@ -1,6 +1,5 @@
-#include "menu/profile/NamePopup.h"
-
 #include "menu/MenuHost.h"
+#include "menu/profile/NamePopup.h"
 
 namespace gabblo {
 namespace {
