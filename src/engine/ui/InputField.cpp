@@ -17,7 +17,7 @@ std::size_t Length(std::string_view text) {
 }  // namespace
 
 void InputField::SetText(std::string_view value) {
-    std::string line = Text::SingleLine(value);
+    std::string line = Admit(value);
     if (characterLimit > 0) line = Text::Truncate(line, characterLimit);
     if (line != text) Change(line, line.size());
 }
@@ -50,7 +50,7 @@ void InputField::OnText(const std::string& typed) {
     const std::string after = allSelected ? "" : text.substr(before.size());
 
     // Cut after joining: an accent typed on its own adds no character.
-    before += Text::SingleLine(typed);
+    before += Admit(typed);
     if (characterLimit > 0) {
         before = Text::Truncate(before, std::max(characterLimit - std::min(Length(after), characterLimit), caret));
     }
@@ -70,6 +70,9 @@ void InputField::OnKey(Key key) {
         case Key::Home: MoveCaret(0); break;
         case Key::End: MoveCaret(Length(text)); break;
         case Key::Enter:
+            UiInput::SetFocus(nullptr);
+            if (!readOnly) Submitted.Raise();
+            break;
         case Key::Escape: UiInput::SetFocus(nullptr); break;
         case Key::Paste: OnText(Engine::GetPlatform().Clipboard()); break;
     }
@@ -83,6 +86,10 @@ void InputField::OnFocusLost() {
 
 void InputField::OnDisable() {
     if (IsFocused()) UiInput::SetFocus(nullptr);
+}
+
+std::string InputField::Admit(std::string_view entered) const {
+    return Text::SingleLine(filter ? filter(entered) : entered);
 }
 
 void InputField::Change(std::string value, std::size_t caretOffset) {

@@ -17,10 +17,16 @@ public:
     std::size_t characterLimit = 0;  ///< in whole characters; 0 is no limit
     bool readOnly = false;
 
+    /// Optional: turns what is typed, pasted or set into what is entered.
+    std::function<std::string(std::string_view)> filter;
+
     Event<const std::string&> ValueChanged;
 
     /// Enter was pressed or the focus went elsewhere.
     Event<const std::string&> EditEnded;
+
+    /// Enter was pressed. It follows `EditEnded`.
+    Event<> Submitted;
 
     const std::string& Text() const { return text; }
 
@@ -44,6 +50,7 @@ protected:
     void OnDisable() override;
 
 private:
+    std::string Admit(std::string_view entered) const;
     void Change(std::string value, std::size_t caretOffset);
     void Erase(std::size_t character);
     void MoveCaret(std::size_t character);
