@@ -20,6 +20,8 @@
 #include "engine/Engine.h"
 #include "match/bots/BotVoiceMixerRuntime.h"
 #include "net/ServerPaths.h"
+#include "online/RoomClient.h"
+#include "online/play/OnlineGameManager.h"
 #include "scenes/Content.h"
 #include "scenes/common/BootScreen.h"
 #include "scenes/store/StoreScreens.h"
@@ -38,6 +40,8 @@ void Connect(const Launch& launch) {
     AdsPolicy::SetMarketingMode(launch.mode == AdMode::Marketing);
     AdsPolicy::SetGameplayTestMode(launch.mode == AdMode::GameplayTest);
     FirebaseManager::IsMarketingMode = [] { return AdsPolicy::IsMarketingMode.load(); };
+    AdsManager::HasOnlineRoomSession = RoomClient::HasSession;
+    AdsManager::HasOnlineMatch = [] { return OnlineGameManager::Instance() != nullptr; };
 
     VoctoAdsConfig::SetDefaultOnlineServerUrl(launch.serverUrl);
     AdsManager::ProbeEndpoints = {.InternetProbeUrl = ServerPaths::At(launch.serverUrl, ServerPaths::internetProbe),

@@ -5,11 +5,14 @@
 #include "match/characters/CharacterAvatarDatabase.h"
 #include "protocol/OnlinePayload.h"
 
-/// The part of `OnlinePayload` that knows the saved player and the characters.
+/// The part of `OnlinePayload` that only the game needs.
 namespace gabblo::OnlinePayload {
 
 /// The saved player's profile.
 Json BuildProfile();
+
+/// A text of the server's, made fit for a label: one line, and too short to stall its layout.
+std::string ToDisplayText(std::string_view text);
 
 /// An unknown character is the default male one.
 int ResolveModelIndex(const CharacterAvatarDatabase& database, std::string_view characterId);

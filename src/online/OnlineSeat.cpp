@@ -1,8 +1,7 @@
 #include "online/OnlineSeat.h"
 
 #include "base/Json.h"
-#include "base/Text.h"
-#include "protocol/OnlinePayload.h"
+#include "online/OnlineProfile.h"
 #include "protocol/RoomConfig.h"
 
 namespace gabblo {
@@ -10,14 +9,11 @@ namespace {
 
 using namespace OnlinePayload;
 
-// Several times what an honest server allows, but not enough to stall the text layout.
-constexpr std::size_t maxNameBytes = 256;
-
 OnlineSeat Read(const Json& entry) {
     const Json& profile = GetDict(entry, "profile");
     return {.seat = GetInt(entry, "seat", -1),
-            .name = Text::SingleLine(GetString(profile, "name").substr(0, maxNameBytes)),
-            .characterId = GetString(profile, "characterId").substr(0, maxNameBytes),
+            .name = ToDisplayText(GetString(profile, "name")),
+            .characterId = ToDisplayText(GetString(profile, "characterId")),
             .coins = GetInt(profile, "coins", 0),
             .connected = GetBool(entry, "connected", true),
             .ready = GetBool(entry, "ready", false),

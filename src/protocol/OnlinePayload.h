@@ -36,6 +36,11 @@ inline std::string SeatKey(int seat) {
     return std::to_string(seat);
 }
 
+/// A seat's number in the seat-keyed map under `key`.
+inline int GetSeatInt(const Json& map, std::string_view key, int seat, int fallback = 0) {
+    return GetInt(GetDict(map, key), SeatKey(seat), fallback);
+}
+
 /// What a request or a push carries.
 Json BuildEnvelope(RoomCommand command, Json data);
 

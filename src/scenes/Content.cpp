@@ -4,6 +4,7 @@
 #include "scenes/common/Overlays.h"
 #include "scenes/match/PlayScene.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/online/OnlineScene.h"
 #include "scenes/store/StoreScreens.h"
 
 namespace gabblo {
@@ -12,6 +13,7 @@ void RegisterContent(bool debug) {
     RegisterOverlays();
     RegisterStore();
     RegisterMatch();
+    RegisterOnline();
     RegisterCharacters();
     RegisterMenu(debug);
 }

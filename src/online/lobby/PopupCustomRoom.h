@@ -13,6 +13,9 @@ public:
     static void Show();
 
     void Init() override;
+
+private:
+    void GiveWayTo(void (*showNext)());
 };
 
 }  // namespace gabblo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "online/OnlineSeat.h"
+#include "protocol/RoomConfig.h"
+
+namespace gabblo {
+
+/// The data of a `RoomState` push.
+struct RoomState {
+    bool isFilling = false;
+    int hostSeat = -1;
+    RoomConfig config;  ///< with a size of 2 to 4
+    std::vector<OnlineSeat> seats;
+
+    static RoomState Read(const Json& data);
+
+    /// Null when there is no such entry.
+    const OnlineSeat* Find(int seat) const;
+
+    /// Every guest is ready, and the host will have somebody to play against.
+    bool CanStart() const;
+};
+
+}  // namespace gabblo

@@ -1,0 +1,71 @@
+#include "scenes/online/OnlineScene.h"
+
+#include "engine/scene/Scenes.h"
+#include "match/data/MatchTables.h"
+#include "online/play/OnlineGameManager.h"
+#include "scenes/match/MatchScene.h"
+#include "scenes/online/RoomDialogs.h"
+#include "scenes/online/RoomScreens.h"
+#include "scenes/theme/Motion.h"
+#include "scenes/theme/Pop.h"
+#include "scenes/theme/Widgets.h"
+
+namespace gabblo {
+namespace {
+
+constexpr char sampleCatalogKey[] = "OnlineSampleCatalog";
+constexpr int statusSortingOrder = 30000;
+
+// It takes no input, so the home button and its dialog stay within reach.
+void BuildStatus(Object& root) {
+    Object& canvas = Kit::ScreenCanvas(root, "Canvas", statusSortingOrder);
+    Object& band = Kit::Node(canvas, "Band", {.anchorMin{0.1f, 0.78f}, .anchorMax{0.9f, 0.9f}});
+    Object& plate =
+        Kit::Picture(band, "Plate", Place::Centre({0, -16}, {1080, 136}), Looks::Chunky(Palette::blue, 56)).Owner();
+    plate.Add<Pop>(Pop::Look{});
+    Kit::Icon(plate, Place::Left({40, 6}, {88, 88}), "📡")
+        .Owner()
+        .Add<Motion>(Motion::Look{.sway = 12, .period = 1.2f});
+    Kit::Heading(plate, Place::Fill({.left = 140, .right = 100, .bottom = 12}), {}, 64).Owner().name = "Message";
+}
+
+void BuildOnlineScene(Object& scene) {
+    const MatchScene match = MatchScene::Build<OnlineGameUIManager>(scene);
+    match.PlaceRoundPopups();
+    Object& object = match.steps->Owner();
+
+    auto& cast = object.Add<OnlineCast>();
+    cast.avatarDatabase = CharacterAvatarDatabase::Shared();
+    cast.steps = match.steps;
+    cast.gameUIManager = match.steps->hud->Owner().Get<OnlineGameUIManager>();
+    cast.botSpawner = match.AddSpawner<OnlineBotSpawner, OnlineBotController>();
+    cast.botSpawner->spawnPoints = match.stage.seatPoints;
+
+    auto& rounds = object.Add<OnlineRounds>();
+    rounds.sampleCatalog = Assets::Resource<SampleCatalog>(sampleCatalogKey);
+    rounds.soundDatabase = MatchTables::Shared().sounds;
+    rounds.steps = match.steps;
+    rounds.cast = cast;
+    rounds.gameUIManager = cast.gameUIManager;
+
+    auto& director = object.Add<OnlineGameManager>();
+    director.steps = match.steps;
+    director.cast = cast;
+    director.rounds = rounds;
+    director.seatKeeper = object.Add<SeatKeeper>();
+    director.resultIntroFx = match.resultIntroFx;
+    director.popupResult = match.PlacePopup<PopupResult>();
+    director.popupBackHome = match.PlacePopup<PopupBackHome>();
+    director.statusTemplate = BuildStatus;
+}
+
+}  // namespace
+
+void RegisterOnline() {
+    Assets::Register<SampleCatalog>(sampleCatalogKey, [] { return SampleCatalog::Load(); });
+    RegisterRoomDialogs();
+    RegisterRoomScreens();
+    Scenes::Register(OnlineGameManager::SceneName, BuildOnlineScene);
+}
+
+}  // namespace gabblo
