@@ -65,7 +65,8 @@ TEST_F(AdsInGame, ASessionShowsEveryKindOfAdWithACleanLog) {
     game.Snapshot("ads-result");
     WatchRewardedAd();
 
-    EXPECT_THAT(seen, ElementsAre("admob-startup", "native-full-2", "max-interstitial", "native-full-2", "max-rewarded"));
+    EXPECT_THAT(seen,
+                ElementsAre("admob-startup", "native-full-2", "max-interstitial", "native-full-2", "max-rewarded"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(AudioListener::IsPaused());
     EXPECT_THAT(game.log.Warnings(), IsEmpty());

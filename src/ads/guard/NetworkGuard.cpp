@@ -105,11 +105,10 @@ void NetworkGuard::ShowNotice() {
     const PopupServiceConfig& config = popups.Config();
     const std::string& name =
         appliedNetworkState == NetworkState::Offline ? config.OfflinePopup : config.AdsBlockedPopup;
-    if (!networkPopupName) {
-        ads.PauseForFullscreenAd(Time::Scale());
-    } else if (networkPopupName != name) {
-        Dismiss(*networkPopupName);
-    }
+
+    // At every check, since the end of an ad releases the shared pause whoever holds it.
+    ads.PauseForFullscreenAd(Time::Scale());
+    if (networkPopupName && networkPopupName != name) Dismiss(*networkPopupName);
     networkPopupName = name;
     if (popups.IsShowingOrLoading(name)) return;
     popups.Show(name, [](BasePopup& popup) {

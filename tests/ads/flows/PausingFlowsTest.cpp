@@ -9,7 +9,7 @@ struct PausingFlowsTest : AdsTest {
 };
 
 TEST_F(PausingFlowsTest, ThePauseUndoesWritesAndAdoptsOneOnlyForAGameThatStoodStill) {
-    for (const auto [before, after] : {std::pair(0.0f, 2.0f), std::pair(0.5f, 0.5f)}) {
+    for (const auto& [before, after] : {std::pair(0.0f, 2.0f), std::pair(0.5f, 0.5f)}) {
         Ads().PauseForFullscreenAd(before);
         Time::SetScale(2);
         AudioListener::SetPaused(false);

@@ -9,14 +9,15 @@ struct NetworkGuardTest : GuardedAdsTest {
 
     std::string NoticeAfter(float seconds) {
         host.RunFor(seconds);
-        return std::string(host.Find("PopupNotConnected") ? "offline" : "") + (host.Find("PopupAdsBlocked") ? "blocked" : "");
+        return std::string(host.Find("PopupNotConnected") ? "offline" : "") +
+               (host.Find("PopupAdsBlocked") ? "blocked" : "");
     }
 };
 
 TEST(NetworkCheckState, NeedsTwoFailuresOfOneKindInARow) {
     using enum NetworkState;
-    const std::pair<std::string, NetworkState> cases[] = {{"o", Online},   {"oo", Offline},     {"o+o", Online},
-                                                          {"ob", Online},  {"obb", AdsBlocked}, {"oob", Offline},
+    const std::pair<std::string, NetworkState> cases[] = {{"o", Online},  {"oo", Offline},     {"o+o", Online},
+                                                          {"ob", Online}, {"obb", AdsBlocked}, {"oob", Offline},
                                                           {"bb+", Online}};
     for (const auto& [probes, verdict] : cases) {
         NetworkCheckState state;

@@ -1,7 +1,6 @@
-#include "ads/native/NativeRoute.h"
-
 #include "ads/AdsTest.h"
 #include "ads/native/KoviConfigs.h"
+#include "ads/native/NativeRoute.h"
 #include "ads/native/RouteLog.h"
 #include "core/config/AdmobKeyProvider.h"
 
@@ -101,7 +100,8 @@ TEST_F(NativeRouteTest, WithoutAReadyTierOnlyAStandaloneAdIsLoadedOnTheSpot) {
     host.RunFor(0.5f);
     services.nativeAds.SetScript(noFill);
     EXPECT_EQ(Watch(6), "native-full-1 closed");
-    EXPECT_THAT(SdkCalls("showNativeFullWidthStyle"), ElementsAre(HasSubstr(R"("native-full-1", "", 0)")));
+    EXPECT_THAT(SdkCalls("showNativeFullWidthStyle"),
+                ElementsAre(HasSubstr(R"("native-full-1", "", NativeAdsListener, 0)")));
     EXPECT_EQ(host.log.Count("placement=native_full,"), 1);
     EXPECT_TRUE(IsRunning());
 
@@ -172,7 +172,8 @@ TEST_F(NativeRouteTest, IconsAndSlots) {
     EXPECT_FALSE(Ads().PreloadKoviNativeSlot({.placementId = " "}));
     EXPECT_TRUE(Ads().PreloadKoviNativeSlot({.placementId = "shop", .onLoaded = trace.Note("loaded")}));
     EXPECT_EQ(Watch(1), "loaded");
-    Ads().ShowLoadedKoviNativeSlot({.placementId = "shop", .bounds = {10.5f, 20.5f, 300.4f, 250.6f}, .onShowing = trace.Note("showing")});
+    Ads().ShowLoadedKoviNativeSlot(
+        {.placementId = "shop", .bounds = {10.5f, 20.5f, 300.4f, 250.6f}, .onShowing = trace.Note("showing")});
     EXPECT_EQ(Views(), "native-in-scene");
     EXPECT_EQ(trace.Take(), "showing");
     EXPECT_THAT(SdkCalls("showLoadedNativeAd"), ElementsAre(HasSubstr(R"("top_left", 10, 20, 300, 251)")));
