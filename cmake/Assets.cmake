@@ -10,7 +10,8 @@ foreach(file IN LISTS asset_files)
     list(APPEND copied_assets ${GABBLO_ASSET_DIR}/${file})
 endforeach()
 
-foreach(font Quicksand-Bold NotoSans-Bold NotoSansSymbols-Bold NotoSansSymbols2-Regular NotoColorEmoji)
+foreach(font Quicksand-Bold NotoSans-Bold NotoSansSymbols-Bold NotoSansSymbols2-Regular NotoSansThai-Bold
+             NotoColorEmoji)
     find_file(${font}_FILE ${font}.ttf PATHS /usr/share/fonts/truetype PATH_SUFFIXES quicksand noto REQUIRED)
     add_custom_command(OUTPUT ${GABBLO_ASSET_DIR}/fonts/${font}.ttf
                        COMMAND ${CMAKE_COMMAND} -E copy ${${font}_FILE} ${GABBLO_ASSET_DIR}/fonts/${font}.ttf

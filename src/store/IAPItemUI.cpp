@@ -95,8 +95,11 @@ std::string IAPItemUI::GetCultureInfoFromCurrency(std::string_view currency) {
 
 std::string IAPItemUI::FormatPrice(double amount, std::string_view currency) {
     icu::UnicodeString formatted;
+    CurrencyFormat(GetCultureInfoFromCurrency(currency))->format(amount, formatted);
+
+    // None of the game's typefaces has the full-width yen sign.
     std::string text;
-    return CurrencyFormat(GetCultureInfoFromCurrency(currency))->format(amount, formatted).toUTF8String(text);
+    return formatted.findAndReplace(u"\uFFE5", u"¥").toUTF8String(text);
 }
 
 }  // namespace gabblo

@@ -14,7 +14,7 @@ namespace gabblo::Fonts {
 namespace {
 
 constexpr std::array letterFiles{"Quicksand-Bold.ttf", "NotoSans-Bold.ttf", "NotoSansSymbols2-Regular.ttf",
-                                 "NotoSansSymbols-Bold.ttf"};
+                                 "NotoSansSymbols-Bold.ttf", "NotoSansThai-Bold.ttf"};
 constexpr const char* emojiFile = "NotoColorEmoji.ttf";
 
 // Measured once at a size where rounding does not matter, so that text takes the same room in any window.

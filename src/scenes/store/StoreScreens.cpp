@@ -106,8 +106,10 @@ void RegisterStore() {
 
 void BuildPurchaseNotice(Object& parent) {
     Object& canvas = Kit::ScreenCanvas(parent, "PurchaseNotice", 20);
-    Label& text = Kit::Notice(canvas, "Notice", Place::Centre({0, 20}, {1000, 120}));
-    text.Owner().Parent()->Add<ShowNotification>().text_content = text;
+    Label& text = Kit::Notice(canvas, "Notice", Place::Centre({0, -330}, {1000, 110}));
+    Object& plate = *text.Owner().Parent();
+    plate.Get<Image>()->sprite = Looks::Flat(Palette::purple.dark, Looks::round);  // solid: it lies over the offer's text
+    plate.Add<ShowNotification>().text_content = text;
 }
 
 }  // namespace gabblo
