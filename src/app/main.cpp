@@ -5,7 +5,7 @@
 #include <optional>
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "app/Startup.h"
 #include "core/config/GameConfiguration.h"
@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "net/SystemNetwork.h"
 #include "net/Url.h"
+#include "scenes/samples/SampleScenes.h"
 #include "server/GameServer.h"
 
 namespace gabblo {
@@ -48,6 +49,12 @@ void DescribeOptions(CLI::App& program, Options& options) {
             "marketing or gameplay-test; both play without ads")
         ->option_text("MODE")
         ->check(CLI::IsMember(modes));
+    program
+        .add_option(
+            "--scene", options.launch.scene,
+            fmt::format("Open a developers' scene instead of the menu:\n{}", fmt::join(SampleSceneNames(), ", ")))
+        ->option_text("NAME")
+        ->check(CLI::IsMember(SampleSceneNames()));
     program.add_flag("--debug", options.launch.debug, "Put a button on the home screen that unlocks everything");
 }
 

@@ -4,12 +4,15 @@
 #include <mutex>
 #include <utility>
 
+#include "base/LogListener.h"
+
 namespace gabblo::Log {
 namespace {
 
 struct State {
     std::mutex mutex;
     Sink sink;
+    Event<std::string_view> written;
     bool enabled = true;
 };
 
@@ -39,10 +42,15 @@ void SetEnabled(bool enabled) {
     GetState().enabled = enabled;
 }
 
+Subscription Listen(std::function<void(std::string_view)> listener) {
+    return GetState().written.Subscribe(std::move(listener));
+}
+
 void Write(Level level, std::string_view line) {
     State& state = GetState();
     const std::lock_guard lock(state.mutex);
     if (!state.enabled) return;
+    state.written.Raise(line);
     if (state.sink) {
         state.sink(level, line);
     } else {

@@ -5,6 +5,7 @@
 #include "scenes/match/PlayScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/online/OnlineScene.h"
+#include "scenes/samples/SampleScenes.h"
 #include "scenes/store/StoreScreens.h"
 
 namespace gabblo {
@@ -16,6 +17,7 @@ void RegisterContent(bool debug) {
     RegisterOnline();
     RegisterCharacters();
     RegisterMenu(debug);
+    RegisterSamples(debug);
 }
 
 }  // namespace gabblo

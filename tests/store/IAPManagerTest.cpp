@@ -137,7 +137,8 @@ TEST_F(StoreTest, AnOrderThatCouldNotBeSavedStaysWithTheStoreUntilItIs) {
 TEST_F(StoreTest, AFailedConfirmationIsMadeAgainInTheNextRun) {
     Start({.purchase = Outcome::Approve, .confirmError = "timeout"});
     EXPECT_EQ(Buy(), "success");
-    EXPECT_THAT(host->log.Errors(), ElementsAre("[IAP] Purchase confirmation failed for remove_ads: Unknown - timeout"));
+    EXPECT_THAT(host->log.Errors(),
+                ElementsAre("[IAP] Purchase confirmation failed for remove_ads: Unknown - timeout"));
     Start();
     EXPECT_TRUE(IsConfirmed());
 }
@@ -192,7 +193,8 @@ TEST_F(StoreTest, AnOrderForAnUnknownProductIsLeftWithTheStore) {
 TEST_F(StoreTest, ARevokedProductKeepsItsFlagAndCanBeGrantedAgain) {
     Start();
     Buy();
-    const Subscription raising = IAPManager::OnEntitlementChanged.Subscribe([](auto&) { throw std::runtime_error("x"); });
+    const Subscription raising =
+        IAPManager::OnEntitlementChanged.Subscribe([](auto&) { throw std::runtime_error("x"); });
     const StoreProduct product = *Manager().GetProduct(removeAds);
     Store().entitlementChecked.Raise({product, EntitlementStatus::NotEntitled});
     EXPECT_TRUE(AdsRemoved());

@@ -1,5 +1,3 @@
-#include "store/PopupRemoveAds.h"
-
 #include <gmock/gmock.h>
 
 #include "ads/AdsManager.h"
@@ -9,6 +7,7 @@
 #include "engine/flow/Time.h"
 #include "engine/text/Fonts.h"
 #include "game/GameHost.h"
+#include "store/PopupRemoveAds.h"
 #include "store/ShowNotification.h"
 
 namespace gabblo {
@@ -35,7 +34,8 @@ TEST(IAPItemUI, WritesEachCurrencyInItsOwnCulture) {
 }
 
 TEST(IAPItemUI, EveryCurrencySignCanBeDrawn) {
-    for (const char* currency : {"USD", "VND", "JPY", "KRW", "CNY", "RUB", "BRL", "THB", "IDR", "INR", "MYR", "EUR", ""}) {
+    for (const char* currency :
+         {"USD", "VND", "JPY", "KRW", "CNY", "RUB", "BRL", "THB", "IDR", "INR", "MYR", "EUR", ""}) {
         const std::string price = IAPItemUI::FormatPrice(1234.5, currency);
         for (const std::string_view character : Text::Characters(price))
             EXPECT_NE(Fonts::Find(character).text, "\uFFFD") << price;

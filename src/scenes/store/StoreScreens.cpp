@@ -108,7 +108,8 @@ void BuildPurchaseNotice(Object& parent) {
     Object& canvas = Kit::ScreenCanvas(parent, "PurchaseNotice", 20);
     Label& text = Kit::Notice(canvas, "Notice", Place::Centre({0, -330}, {1000, 110}));
     Object& plate = *text.Owner().Parent();
-    plate.Get<Image>()->sprite = Looks::Flat(Palette::purple.dark, Looks::round);  // solid: it lies over the offer's text
+    plate.Get<Image>()->sprite =
+        Looks::Flat(Palette::purple.dark, Looks::round);  // solid: it lies over the offer's text
     plate.Add<ShowNotification>().text_content = text;
 }
 
