@@ -1,5 +1,4 @@
 #include "ads/AdsPolicy.h"
-
 #include "ads/GameKeys.h"
 #include "ads/networks/AdapterTest.h"
 #include "core/config/AdmobKeyProvider.h"

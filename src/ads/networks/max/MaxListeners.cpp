@@ -1,19 +1,18 @@
 #include "ads/networks/max/MaxListeners.h"
 
+#include "ads/GameKeys.h"
 #include "core/analytics/TrackingRevenueConnector.h"
-#include "core/config/GameConfiguration.h"
 #include "sdk/Services.h"
 
 namespace gabblo {
 
 std::string MaxListeners::AdUnitId() const {
-    const MaxSnapshot& ids = GameConfiguration::Current().Max;
     switch (format) {
-        case AdFormat::AppOpen: return ids.AppOpenId;
-        case AdFormat::Interstitial: return ids.InterstitialId;
-        case AdFormat::Rewarded: return ids.RewardedId;
-        case AdFormat::Banner: return ids.BannerId;
-        case AdFormat::Mrec: return ids.MrecId;
+        case AdFormat::AppOpen: return MaxKeys::appOpenID();
+        case AdFormat::Interstitial: return MaxKeys::interstitialID();
+        case AdFormat::Rewarded: return MaxKeys::rewardedID();
+        case AdFormat::Banner: return MaxKeys::bannerID();
+        case AdFormat::Mrec: return MaxKeys::mRecID();
     }
     return {};
 }
