@@ -64,10 +64,28 @@ TEST(Offline, PausesUnderTheNoticeUntilTheServerIsBack) {
     game.RunFor(4);
     EXPECT_FALSE(game.Find("PopupNoConnect"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Offline, NeverEndsADialogsPauseAndOutlastsIt) {
+    GameHost game;
+    game.Boot();
+    const auto setServerUp = [&game](bool up) {
+        game.network.serverUp = up;
+        game.RunFor(4);
+        EXPECT_EQ(game.Find("PopupNoConnect") == nullptr, up);
+    };
 
     Time::SetScale(0);
-    game.RunFor(4);
-    EXPECT_EQ(Time::Scale(), 0) << "a pause of somebody else's is left alone";
+    setServerUp(false);
+    setServerUp(true);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    setServerUp(false);
+    Time::SetScale(1);
+    game.RunFor(0.6f);
+    EXPECT_EQ(Time::Scale(), 0);
+    setServerUp(true);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(Overlays, LoadingCoversASceneChangeAndGoesUnlessHeld) {

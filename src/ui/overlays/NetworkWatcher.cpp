@@ -39,7 +39,8 @@ void NetworkWatcher::Check() {
     if (!IsOffline()) {
         if (PopupNoConnect::IsShowing()) PopupNoConnect::Dismiss();
         if (std::exchange(pausedGame, false)) Time::SetScale(1);
-    } else if (!PopupNoConnect::IsShowing() && PopupNoConnect::Show()) {
+    } else if (PopupNoConnect::Show() && Time::Scale() > 0) {
+        // A dialog's pause is not ours to end, and a game that was resumed under the notice stops again.
         Time::SetScale(0);
         pausedGame = true;
     }
