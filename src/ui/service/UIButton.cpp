@@ -2,6 +2,12 @@
 
 namespace gabblo {
 
+void UIButton::OnCreate() {
+    vec3Default = Owner().localScale;
+    graphic = Owner().Get<Graphic>();
+    if (graphic) normalColor = graphic->color;
+}
+
 void UIButton::OnPointerDown(const PointerEvent&) {
     constexpr Color pressedColor{0.57f, 0.57f, 0.57f, 1};
     if (interactable) Show(pressedColor, {Vec2(vec3Default) * 0.92f, 1}, duration, Ease::OutQuad);
@@ -17,7 +23,7 @@ void UIButton::OnPointerClick(const PointerEvent& event) {
 }
 
 void UIButton::Show(Color tint, Vec3 scale, float seconds, Ease ease) {
-    if (auto* graphic = Owner().Get<Graphic>()) graphic->color = tint;
+    if (graphic) graphic->color = normalColor * tint;
     if (!isScale) return;
     tweenScaleToDefault.Kill();
     tweenScaleToDefault = Tweens::To(Owner(), Owner().localScale, scale, seconds).SetEase(ease).Unscaled();

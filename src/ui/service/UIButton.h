@@ -20,11 +20,13 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 protected:
-    void OnCreate() override { vec3Default = Owner().localScale; }
+    void OnCreate() override;
 
 private:
     void Show(Color tint, Vec3 scale, float seconds, Ease ease);
 
+    Handle<Graphic> graphic;
+    Color normalColor;
     Vec3 vec3Default{1};
     Tween tweenScaleToDefault;
 };

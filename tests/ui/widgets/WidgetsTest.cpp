@@ -5,6 +5,7 @@
 #include "scenes/theme/Widgets.h"
 #include "ui/layout/NotchSafeAreaSide.h"
 #include "ui/layout/UISafeArea.h"
+#include "ui/service/UIButton.h"
 #include "ui/widgets/EffectButton.h"
 
 namespace gabblo {
@@ -36,6 +37,24 @@ TEST_F(WidgetsTest, ASwitchReportsOnlyWhatTheUserDoes) {
     host.RunFor(0.2f);
     EXPECT_EQ(heard, std::vector{true});
     EXPECT_EQ(toggle.knob->Owner().rect.anchoredPosition.x, toggle.knobOnX);
+}
+
+TEST_F(WidgetsTest, AFrameworkButtonDarkensAndGetsItsOwnColourBack) {
+    auto& face = Add([](Object& root) -> auto& {
+        Object& button = root.AddChild("Button");
+        button.rect = Place::Sized({200, 100});
+        button.Add<UIButton>();
+        auto& image = button.Add<Image>();
+        image.raycastTarget = true;
+        image.color = {0.5f, 0, 0};
+        return image;
+    });
+    float redWhileHeld = 0;
+    face.Owner().Get<UIButton>()->onButtonDown = [&] { redWhileHeld = face.color.r; };
+
+    host.Tap("Button");
+    EXPECT_FLOAT_EQ(redWhileHeld, 0.5f * 0.57f);
+    EXPECT_EQ(face.color.r, 0.5f);
 }
 
 TEST_F(WidgetsTest, PageDotsAreReusedAndMarkTheCurrentPage) {
