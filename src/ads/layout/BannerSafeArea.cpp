@@ -1,5 +1,8 @@
 #include "ads/layout/BannerSafeArea.h"
 
+#include <algorithm>
+#include <span>
+
 #include "ads/layout/PopupSafeFit.h"
 #include "ads/layout/SafeAreaAds.h"
 #include "core/events/EventDispatcher.h"
@@ -27,10 +30,19 @@ void BannerSafeArea::Refresh() {
 void BannerSafeArea::ApplyOffset(bool showBanner) {
     const float height = showBanner ? BannerHeight() : 0;
     const bool changed = std::exchange(appliedHeight, height) != height;
+    const std::size_t inPlace = changed ? 0 : basePositions.size();
+    CaptureBasePositions();
+    for (const auto& [element, position] : std::span(basePositions).subspan(inPlace)) {
+        if (element) element->rect.anchoredPosition = position + Vec2(0, height);
+    }
+}
+
+void BannerSafeArea::CaptureBasePositions() {
     for (Object* element : bottomElements) {
-        if (!element) continue;
-        const Vec2 base = basePositions.try_emplace(element, element->rect.anchoredPosition).first->second;
-        if (changed) element->rect.anchoredPosition = base + Vec2(0, height);
+        const auto isOfElement = [element](const BasePosition& base) { return base.element == element; };
+        if (element && std::ranges::none_of(basePositions, isOfElement)) {
+            basePositions.push_back({element, element->rect.anchoredPosition});
+        }
     }
 }
 

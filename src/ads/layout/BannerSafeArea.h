@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "base/Event.h"
@@ -29,9 +28,15 @@ protected:
     void OnDisable() override { removedAds.Reset(); }
 
 private:
-    Task<> Poll();
+    struct BasePosition {
+        Handle<Object> element;
+        Vec2 position;
+    };
 
-    std::map<const Object*, Vec2> basePositions;
+    Task<> Poll();
+    void CaptureBasePositions();
+
+    std::vector<BasePosition> basePositions;
     float appliedHeight = 0;
     Subscription removedAds;
 };

@@ -20,17 +20,27 @@ void RemoveAds() {
 TEST(BannerLayout, BottomElementsRideOnTheBanner) {
     TestHost host;
     Handle<Object> bar;
+    Handle<BannerSafeArea> area;
     host.SpawnUi([&](Object& canvas) {
         bar = canvas.AddChild("Bar");
         bar->rect = {.anchorMin{0.5f, 0}, .anchorMax{0.5f, 0}, .anchoredPosition{0, 30}};
-        canvas.Add<BannerSafeArea>().bottomElements = {bar};
+        area = canvas.Add<BannerSafeArea>();
+        area->bottomElements = {bar};
     });
 
     SafeAreaAds::TestBannerShowing = true;
     host.RunFor(1);
     EXPECT_NEAR(bar->Position().y, 20 + bannerPixels, 0.01);
+
+    Object& latecomer = area->Owner().AddChild("Latecomer");
+    latecomer.rect = {.anchorMin{0.5f, 0}, .anchorMax{0.5f, 0}};
+    area->bottomElements.emplace_back(latecomer);
+    host.RunFor(1);
+    EXPECT_NEAR(latecomer.Position().y, bannerPixels, 0.01);
+
     RemoveAds();
     EXPECT_NEAR(bar->Position().y, 20, 0.01);
+    EXPECT_NEAR(latecomer.Position().y, 0, 0.01);
 }
 
 TEST(BannerLayout, ATallPopupIsFittedAtItsRestPoseOnceTheBannerComes) {
