@@ -32,8 +32,12 @@ void Dress(Opponent& bot, const MatchRoster& roster, int index) {
 std::vector<Handle<BotController>> BotSpawner::Spawn(const LevelData* level, const MatchRoster* roster,
                                                      bool isOneVsOne) {
     Clear();
-    if (!level || !botTemplate) {
-        Log::Warning("BotSpawner: {} is missing, no bot was spawned.", level ? "The bot template" : "Level data");
+    if (!level) {
+        Log::Warning("BotSpawner: Level data is missing, no bot was spawned.");
+        return {};
+    }
+    if (!botTemplate) {
+        Log::Warning("BotSpawner: The bot template is missing, no bot was spawned.");
         return {};
     }
 

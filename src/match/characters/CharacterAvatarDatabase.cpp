@@ -9,6 +9,7 @@
 #include "core/save/GameProgress.h"
 #include "core/save/GameSettings.h"
 #include "engine/scene/Assets.h"
+#include "match/data/ItemAt.h"
 
 namespace gabblo {
 namespace {
@@ -63,8 +64,8 @@ std::string CharacterAvatarDatabase::Normalize(std::string_view value) {
 }
 
 std::string CharacterAvatarDatabase::GetPlayerModelName(int gender) {
-    if (gender == 0) return MalePlayerModel;
-    return gender == 1 ? FemalePlayerModel : "";
+    if (gender == GameSettings::GenderMale) return MalePlayerModel;
+    return gender == GameSettings::GenderFemale ? FemalePlayerModel : "";
 }
 
 std::string CharacterAvatarDatabase::ResolvePlayerModelName() {
@@ -74,7 +75,7 @@ std::string CharacterAvatarDatabase::ResolvePlayerModelName() {
 }
 
 const CharacterAvatarEntry* CharacterAvatarDatabase::GetEntry(int index) const {
-    return index >= 0 && index < Count() ? &entries[index] : nullptr;
+    return ItemAt(entries, index);
 }
 
 std::string CharacterAvatarDatabase::GetModelName(int index) const {

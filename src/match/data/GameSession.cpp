@@ -7,10 +7,13 @@ namespace {
 
 // Empty when the match can be played.
 std::string FindRefusal(const std::string& levelRef, int matchIndex, int matchCount) {
-    if (levelRef.empty()) return "LevelData bị thiếu";
-    if (matchCount <= 0) return fmt::format("matchCount={0} không hợp lệ", matchCount);
+    if (levelRef.empty()) return "GameSession: Không thể chọn trận 1vs1 vì LevelData bị thiếu.";
+    if (matchCount <= 0) {
+        return fmt::format("GameSession: Không thể chọn trận 1vs1 vì matchCount={0} không hợp lệ.", matchCount);
+    }
     if (matchIndex < 0 || matchIndex >= matchCount) {
-        return fmt::format("matchIndex={0} ngoài dải 0..{1}", matchIndex, matchCount - 1);
+        return fmt::format("GameSession: Không thể chọn trận 1vs1 vì matchIndex={0} ngoài dải 0..{1}.", matchIndex,
+                           matchCount - 1);
     }
     return {};
 }
@@ -20,7 +23,7 @@ std::string FindRefusal(const std::string& levelRef, int matchIndex, int matchCo
 void GameSession::SelectVersusMatch(std::string levelRef, int matchIndex, int matchCount,
                                     std::string topicDisplayName) {
     if (const std::string refusal = FindRefusal(levelRef, matchIndex, matchCount); !refusal.empty()) {
-        Log::Warning("GameSession: Không thể chọn trận 1vs1 vì {}.", refusal);
+        Log::Warning("{}", refusal);
         ClearTopic();
         return;
     }

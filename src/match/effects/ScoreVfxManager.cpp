@@ -5,8 +5,8 @@
 namespace gabblo {
 namespace {
 
-void ThrowWith(Thrower* thrower, std::string_view name) {
-    if (!thrower) return Log::Warning("ScoreVfxManager: chưa gán {}.", name);
+void ThrowWith(Thrower* thrower, std::string_view whenMissing) {
+    if (!thrower) return Log::Warning("{}", whenMissing);
     thrower->Throw();
 }
 
@@ -20,10 +20,10 @@ void ScoreVfxManager::OnCreate() {
 void ScoreVfxManager::PlayScoreVfx(int score) {
     score = std::clamp(score, 0, 100);
     if (score < tomatoBelow) {
-        ThrowWith(tomatoThrower, "Tomato Thrower");
+        ThrowWith(tomatoThrower, "ScoreVfxManager: chưa gán Tomato Thrower.");
     } else if (score >= roseFrom) {
         PlayConfetti();
-        ThrowWith(roseThrower, "Rose Thrower");
+        ThrowWith(roseThrower, "ScoreVfxManager: chưa gán Rose Thrower.");
     }
 }
 

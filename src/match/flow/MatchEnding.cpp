@@ -72,7 +72,7 @@ void MatchEnding::ShowResultPopup(MatchResult result) {
     if (result.singleAction) {
         result.onNextLevel = leaveBy(&MatchExits::ReturnToLevelSelect);
     } else {
-        result.hasNextLevel = session->LevelCount() > 0;
+        result.hasNextLevel = HasNextLevel();
         result.onNextLevel = leaveBy(&MatchExits::GoToNextLevel);
         result.onRetry = leaveBy(&MatchExits::RetryLevel);
     }

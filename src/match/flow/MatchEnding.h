@@ -27,6 +27,8 @@ public:
     Task<> ShowFinalResult(std::vector<RankingEntry> ranking, MatchBreaks breaks);
 
 private:
+    // The list wraps around, so even its last entry has a next one.
+    bool HasNextLevel() const { return session->LevelCount() > 0; }
     int GetCoinReward(bool isWin) const;
     int ClaimFinalCoinReward(bool isWin);
     void CompleteLevel(bool isWin) const;
