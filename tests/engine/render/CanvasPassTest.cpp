@@ -189,8 +189,9 @@ TEST_F(CanvasPassTest, Specimen) {
     Write({{100, 400}, {1060, 820}},
           "Hear a sound, imitate it, and jump for joy: first prize! Tiếng Việt: Nguyễn Ẫ Ở ự e\u0302\u0301. Привет "
           "Ωμέγα ★ ✓ ✕ → × … 漢\n"
-          "👨‍👩‍👧 🇻🇳 ❤️ 1️⃣ 👍🏽 🏳️‍🌈 ⚙️ 🐻‍❄️ <b>bold</b> <color=#E11D48>red</color> <size=24>small print, "
-          "still legible at 24 units</size>",
+          "👨‍👩‍👧 🇻🇳 ❤️ 1️⃣ 👍🏽 🏳️‍🌈 ⚙️ 🐻‍❄️ <b>bold</b> "
+          "<color=#E11D48>red</color> "
+          "<size=24>small print, still legible at 24 units</size>",
           {.size = 44, .color = ink, .align = Align::Start, .wrap = true})
         .richText = true;
     float x = 60;
