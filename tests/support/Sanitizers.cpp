@@ -4,6 +4,12 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+/// Mesa's render threads leave dynamic TLS entries that point at nothing, and following them crashes the leak
+/// checker at exit. Leaks are still found; memory reachable only from a driver's dynamic TLS is not scanned.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// SDL never releases the requests that it makes of PulseAudio.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libpulse.so\n";
