@@ -17,9 +17,11 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 #if __has_feature(thread_sanitizer)
-/// PulseAudio passes memory between threads through lock-free lists, which cannot be seen from outside.
+/// PulseAudio passes memory between threads through lock-free lists, and Mesa's software renderer hands work to its
+/// own threads; neither library is instrumented, so their hand-overs cannot be seen from outside.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libpulse.so\n"
-           "race:libpulsecommon\n";
+           "race:libpulsecommon\n"
+           "race:swrast_dri.so\n";
 }
 #endif
