@@ -44,8 +44,9 @@ void MainThreadQueue::ResetState() {
 }
 
 void MainThreadQueue::Initialize() {
+    if (Instance()) return;
     mainThreadId = std::this_thread::get_id();
-    if (!Instance()) World::PersistentRoot().AddChild("MainThreadQueue").Add<MainThreadQueue>();
+    World::PersistentRoot().AddChild("MainThreadQueue").Add<MainThreadQueue>();
 }
 
 void MainThreadQueue::OnUpdate() {

@@ -46,5 +46,19 @@ TEST(MainThreadQueueTest, OnlyOtherThreadsAreDeferred) {
     EXPECT_EQ(runs, 1000);
 }
 
+TEST(MainThreadQueueTest, ASecondStartKeepsTheFirstMainThread) {
+    TestHost host;
+    MainThreadQueue::Initialize();
+    std::thread late(MainThreadQueue::Initialize);
+    late.join();
+
+    EXPECT_TRUE(MainThreadQueue::IsMainThread());
+    bool ran = false;
+    std::thread worker([&] { EXPECT_TRUE(MainThreadQueue::DeferIfNotMainThread([&] { ran = true; })); });
+    worker.join();
+    host.Step();
+    EXPECT_TRUE(ran);
+}
+
 }  // namespace
 }  // namespace gabblo

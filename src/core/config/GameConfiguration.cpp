@@ -101,9 +101,15 @@ KitCompatibility LoadCompatibility(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) Fail(file, "Qorv kit predates the compatible configuration baseline.");
     try {
-        KitCompatibility record = KitCompatibility::Parse(*text);
+        return KitCompatibility::Parse(*text);
+    } catch (const DataError& error) {
+        Fail(file, error.what());
+    }
+}
+
+void RequireCompatible(const KitCompatibility& record, const std::filesystem::path& file) {
+    try {
         record.RequireCompatible();
-        return record;
     } catch (const DataError& error) {
         Fail(file, error.what());
     }
@@ -118,8 +124,10 @@ GameConfiguration GameConfiguration::Load(const std::filesystem::path& file) {
 
     GameConfiguration asset;
     asset.schemaVersion = json.Get("schemaVersion", asset.schemaVersion);
-    if (asset.schemaVersion != DataSchemaVersion) Fail(file, "Unsupported game-config schema.");
-    Fields{json}("facebook", asset.facebook)("android", asset.android)("ios", asset.ios);
+    // Another schema's layout is unknown, so its fields are left alone.
+    if (asset.schemaVersion == DataSchemaVersion) {
+        Fields{json}("facebook", asset.facebook)("android", asset.android)("ios", asset.ios);
+    }
     return asset;
 }
 
@@ -140,7 +148,10 @@ void GameConfiguration::Initialize() {
 void GameConfiguration::InitializeFrom(const std::filesystem::path& folder) {
     const std::filesystem::path assetFile = (folder / AssetName).concat(".json");
     const GameConfiguration asset = Load(assetFile);
-    const KitCompatibility kit = LoadCompatibility((folder / CompatibilityResource).concat(".json"));
+    const std::filesystem::path kitFile = (folder / CompatibilityResource).concat(".json");
+    const KitCompatibility kit = LoadCompatibility(kitFile);
+    if (asset.schemaVersion != DataSchemaVersion) Fail(assetFile, "Unsupported game-config schema.");
+    RequireCompatible(kit, kitFile);
     if (!asset.android.Enabled) Fail(assetFile, "This platform is disabled in GameConfiguration.");
     Publish(kit.Restrict(asset.android));
 }

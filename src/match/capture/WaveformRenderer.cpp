@@ -80,6 +80,8 @@ void WaveformRenderer::ClearLiveOverlay() {
 
 void WaveformRenderer::OnUpdate() {
     if (samples.empty() || !audioClip || !playbackSource || playbackSource->clip != audioClip) return;
+    // A clip without a sample rate has frames but no length, and the source may still play a one-shot over it.
+    if (audioClip->Length() <= 0) return;
 
     if (playbackSource->IsPlaying()) {
         SetProgress(playbackSource->PlaybackTime() / audioClip->Length());

@@ -18,7 +18,10 @@ void CharacterPreviewRotator::ResetRotation() {
 void CharacterPreviewRotator::OnDrag(const PointerEvent& event) {
     if (!pivot) return;
 
-    const float degrees = -degreesPerReferencePixel * event.delta.x / Canvas::ScaleFactorAt(Owner());
+    // A window with no area has a scale of 0.
+    const float canvasScale = Canvas::ScaleFactorAt(Owner());
+    const float scale = canvasScale > 0 ? canvasScale : 1;
+    const float degrees = -degreesPerReferencePixel * event.delta.x / scale;
     pivot->SetRotation(AngleAxis(degrees, worldUp) * pivot->Rotation());
 }
 

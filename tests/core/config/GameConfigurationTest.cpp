@@ -67,6 +67,28 @@ TEST(GameConfigurationTest, ABrokenFileIsNamedAndPublishesNothing) {
     EXPECT_THROW(GameConfiguration::Current(), std::logic_error);
 }
 
+TEST(GameConfigurationTest, WithTwoFaultsTheEarlierCheckSpeaks) {
+    struct Case {
+        const char* asset;
+        const char* kit;
+        const char* file;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "GameConfiguration.json", "Exactly one preloaded GameConfiguration is required."},
+        {R"({"schemaVersion": 2})", nullptr, "QorvKitCompatibility.json",
+         "Qorv kit predates the compatible configuration baseline."},
+        {R"({"schemaVersion": 2})", "{oops", "QorvKitCompatibility.json",
+         "Qorv kit requires an incompatible game-config contract."},
+        {R"({"schemaVersion": 2})", R"({"protocol": 2})", "GameConfiguration.json", "Unsupported game-config schema."},
+        {"{}", "{}", "QorvKitCompatibility.json", "Qorv kit is missing a baseline capability: 1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT([&] { Initialize(c.asset, c.kit); },
+                    ThrowsMessage<DataError>(AllOf(HasSubstr(c.file), HasSubstr(c.problem))));
+    }
+}
+
 TEST(GameConfigurationTest, OptionalValuesNeedTheirCapability) {
     constexpr char asset[] = R"({"android": {"Enabled": true,
         "Admob": {"RemoteNativeIconIds": "not json", "RemoteNativeInSceneIds": "   "},

@@ -78,5 +78,20 @@ TEST_F(WaveformRendererTest, ThePlayheadFollowsItsOwnClipOnly) {
     EXPECT_EQ(waveform.progress, 1);
 }
 
+TEST_F(WaveformRendererTest, AClipWithoutLengthLeavesThePlayheadAlone) {
+    auto& source = waveform.Owner().Add<AudioSource>();
+    waveform.SetClip(std::make_shared<AudioClip>(AudioClip{.frequency = 0, .samples = std::vector<float>(1000, 0.5f)}),
+                     source);
+    waveform.SetProgress(0.25f);
+    source.clip = waveform.audioClip;
+    source.PlayOneShot(Sine(2));
+    host.RunFor(1);
+    ASSERT_TRUE(source.IsPlaying());
+    EXPECT_EQ(waveform.progress, 0.25f);
+    source.Stop();
+    host.RunFor(0.1f);
+    EXPECT_EQ(waveform.progress, 0.25f);
+}
+
 }  // namespace
 }  // namespace gabblo

@@ -1,4 +1,5 @@
 #include "menu/MenuHost.h"
+#include "menu/characters/CharacterPreviewRotator.h"
 #include "menu/characters/CharacterSelectPopup.h"
 
 namespace gabblo {
@@ -80,6 +81,17 @@ TEST(CharacterPicker, DraggingTurnsThePreviewUntilItIsShownAgain) {
     game.Tap("Characters");
     game.WaitFor("PreviewStage");
     EXPECT_NEAR(turned(), 0, 0.1);
+}
+
+TEST(CharacterPicker, AWindowWithoutAreaTurnsThePreviewByReferencePixels) {
+    TestHost host;
+    Object& pivot = host.Spawn([](Object&) {});
+    auto& rotator = host.SpawnUi([](Object&) {}).AddChild("Preview").Add<CharacterPreviewRotator>();
+    rotator.ConfigurePivot(&pivot);
+    host.Resize({0, 0});
+
+    rotator.OnDrag({.delta = {120, 0}});
+    EXPECT_NEAR(glm::degrees(std::acos(std::min(pivot.Forward().z, 1.0f))), 60, 0.1);
 }
 
 }  // namespace
