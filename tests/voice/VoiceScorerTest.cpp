@@ -1,4 +1,7 @@
 #include <limits>
+#include <numbers>
+#include <random>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -137,6 +140,62 @@ TEST(EstimatePitch, FindsEveryPitchOfItsRange) {
     for (double hertz = 72; hertz < 470; hertz *= 1.02) {
         const AudioClip frame = Tones({{0.064, hertz}}, 11025);
         EXPECT_NEAR(VoiceScorer::EstimatePitch(frame.samples, 11025), hertz, hertz * 0.005);
+    }
+}
+
+// The estimator as written, one lag and one sum at a time.
+float PlainPitch(std::span<const float> frame, float rate) {
+    const int n = static_cast<int>(frame.size());
+    const int low = std::max(2, static_cast<int>(std::floor(rate / 500)));
+    const int high = std::min(n - 1, static_cast<int>(std::ceil(rate / 70)));
+    float sum = 0;
+    for (const float value : frame) sum += value;
+    const float mean = sum / static_cast<float>(n);
+    std::vector<float> x, energy{0};
+    for (const float value : frame) {
+        x.push_back(value - mean);
+        energy.push_back(energy.back() + x.back() * x.back());
+    }
+    std::vector<float> r(high + 1);
+    float best = 0;
+    for (int k = low; k <= high; ++k) {
+        float products = 0;
+        for (int j = 0; j + k < n; ++j) products += x[j] * x[j + k];
+        const float scale = std::sqrt(energy[n - k] * (energy[n] - energy[k]));
+        r[k] = scale > 1e-9f ? products / scale : 0;
+        best = std::max(best, r[k]);
+    }
+    if (best < 0.45f) return 0;
+    for (int k = low + 1; k < high; ++k) {
+        if (r[k] < best * 0.85f || r[k] < r[k - 1] || r[k] < r[k + 1]) continue;
+        const float curvature = r[k + 1] + (r[k - 1] - 2 * r[k]);
+        if (std::abs(curvature) <= 1e-9f) return rate / static_cast<float>(k);
+        return rate / (static_cast<float>(k) + std::clamp(0.5f * (r[k - 1] - r[k + 1]) / curvature, -0.5f, 0.5f));
+    }
+    return 0;
+}
+
+// Another scorer must agree to the point, so the sums side by side must give the very bits of the plain ones.
+TEST(EstimatePitch, GivesTheBitsOfThePlainSums) {
+    for (const int rate : {8000, 8820, 11025}) {
+        std::minstd_rand noise(rate);
+        std::vector<float> voice;
+        double phase = 0;
+        for (int i = 0; i < rate; ++i) {
+            phase += 2 * std::numbers::pi * (90 + 360.0 * i / rate) / rate;
+            double value = 0;
+            for (int harmonic = 1; harmonic <= 6; ++harmonic) value += std::sin(phase * harmonic) / harmonic;
+            voice.push_back(static_cast<float>(0.2 * value + 1e-6 * static_cast<double>(noise() % 20001) - 0.01));
+        }
+        const int window = static_cast<int>(std::lround(0.064 * rate));
+        int voiced = 0;
+        for (std::size_t start = 0; voice.size() - start >= window / 2u; start += rate / 50) {
+            const auto frame = std::span(voice).subspan(start, std::min<std::size_t>(window, voice.size() - start));
+            const float hertz = VoiceScorer::EstimatePitch(frame, static_cast<float>(rate));
+            EXPECT_EQ(hertz, PlainPitch(frame, static_cast<float>(rate))) << rate << ' ' << start;
+            voiced += hertz > 0;
+        }
+        EXPECT_GT(voiced, 40) << rate;
     }
 }
 

@@ -46,4 +46,14 @@ constexpr float ShoutRmsThreshold = 0.05f;  ///< a quieter sample gives full pow
 constexpr float MinLoudnessRatio = 0.5f;    ///< a take this loud beside the sample gets full power
 constexpr float MicGainCompensation = 1;
 
+// The scorer leaves out the guards that would keep these in range, so a new value outside it must not build.
+static_assert(PitchWeight + TimingWeight + TimbreWeight + PowerWeight > 0);
+static_assert(HopSeconds >= 0.001f && WindowSize >= 64);
+static_assert(PitchDeadZoneSemitones >= 0 && PitchToleranceSemitones >= PitchDeadZoneSemitones + 0.01f);
+static_assert(TimingLagToleranceSeconds >= 0 && PauseShare >= 0 && PauseShare <= 1);
+static_assert(DurationRatioDeadZone >= 0.01f && DurationRatioDeadZone <= 0.999f);
+static_assert(TimbreBandCount >= 4 && TimbreMinHz >= 1 && TimbreMaxHz >= 2 * TimbreMinHz && MaxTimbreFrames >= 1);
+static_assert(TimbreSimilarityFloor >= 0 && TimbreSimilarityFloor <= 0.95f);
+static_assert(MinLoudnessRatio >= 0.01f && MicGainCompensation >= 0.01f);
+
 }  // namespace gabblo::VoiceScorer
