@@ -44,7 +44,7 @@ public:
                         const std::string& placementId = DefaultPlacementId);
     void StartCountClose();
 
-    // Calls posted to the UI thread, where they run in order.
+    // Calls posted to the UI thread, where they run in order. Their listeners are made there too.
     void ShowBanner(BannerPlacement placement = {});
     void LoadInterstitialAd();
     void LoadAndShowInterstitial(Action onAdsClose = {});

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "ads/bridge/AppOpenLifecycleHandler.h"
@@ -10,6 +12,7 @@ namespace gabblo {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Bridge = AndroidSdkBridge;
 using Listener = NativeAdsListener;
@@ -123,6 +126,17 @@ std::vector<Binding> Bindings() {
     // clang-format on
 }
 
+/// The proxies among the arguments of a call, each made on the call's own thread.
+std::vector<std::string> ProxiesOf(const std::string& javaCall) {
+    static const std::regex proxy(R"(\b(NativeAdsListener|Function0)\b)");
+    const std::string thread = javaCall.substr(0, javaCall.find(':'));
+    std::vector<std::string> proxies;
+    for (auto match = std::sregex_iterator(javaCall.begin(), javaCall.end(), proxy); match != std::sregex_iterator();
+         ++match)
+        proxies.push_back(thread + ": " + match->str());
+    return proxies;
+}
+
 void TellEverything(JavaObject& proxy) {
     if (proxy.TypeName() == "kotlin.jvm.functions.Function0") {
         EXPECT_EQ(std::get<JavaRef>(proxy.Call("invoke", {}))->TypeName(), "kotlin.Unit");
@@ -167,6 +181,7 @@ TEST_F(KoviAdsBridgeTest, EachOperationIsOneExactJavaCall) {
         binding.operation(Bridge::Instance(), trace.Listener());
         host.Step(2);
         EXPECT_THAT(services.java.calls.Take(), ElementsAre(binding.javaCall));
+        EXPECT_THAT(services.java.proxies.Take(), ElementsAreArray(ProxiesOf(binding.javaCall))) << binding.javaCall;
         EXPECT_EQ(heard, binding.heard) << binding.javaCall;
     }
     EXPECT_THAT(host.log.Errors(), IsEmpty());
@@ -187,6 +202,7 @@ TEST_F(KoviAdsBridgeTest, BeforeInitEachOperationOnlyLogs) {
     EXPECT_FALSE(bridge.ConfigureNativeBanner());
     host.Step(2);
     EXPECT_THAT(services.java.calls.All(), IsEmpty());
+    EXPECT_THAT(services.java.proxies.All(), IsEmpty());
     KoviAdsBridge::Init({});
     EXPECT_TRUE(bridge.ConfigureNativeBanner());
 }
