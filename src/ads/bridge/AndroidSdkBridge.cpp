@@ -121,40 +121,40 @@ bool AndroidSdkBridge::IsAppOpenAdShowing() {
 }
 
 void AndroidSdkBridge::LoadNative(const std::string& adUnitId, Listener listener) {
-    if (const JavaRef sdk = handle.Ready()) sdk->Call("loadNative", {adUnitId, Proxy(std::move(listener))});
+    if (const JavaRef sdk = handle.Ready()) sdk->Call("loadNative", {adUnitId, Proxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::PreloadNativeFull(const std::string& nativeAdUnitId, Listener listener) {
     if (const JavaRef sdk = handle.Ready())
-        sdk->Call("preloadNativeFull", {nativeAdUnitId, Proxy(std::move(listener))});
+        sdk->Call("preloadNativeFull", {nativeAdUnitId, Proxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNative(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
     if (const JavaRef sdk = handle.Ready())
-        sdk->Call("loadNative", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+        sdk->Call("loadNative", {adUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNativeBanner(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
     if (const JavaRef sdk = handle.Ready())
-        sdk->Call("loadNativeBanner", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+        sdk->Call("loadNativeBanner", {adUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNativeCollapseStyle1(const Ids& adUnitIds, Listener listener,
                                                 const std::string& placementId) {
     if (const JavaRef sdk = handle.Ready())
-        sdk->Call("loadNativeCollapseStyle1", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+        sdk->Call("loadNativeCollapseStyle1", {adUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNativeCollapseStyle2(const Ids& firstAdUnitIds, const Ids& secondAdUnitIds,
                                                 Listener listener, const std::string& placementId) {
     if (const JavaRef sdk = handle.Ready())
         sdk->Call("loadNativeCollapseStyle2",
-                  {firstAdUnitIds, secondAdUnitIds, placementId, ShowingProxy(std::move(listener))});
+                  {firstAdUnitIds, secondAdUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNativeFull(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
     if (const JavaRef sdk = handle.Ready())
-        sdk->Call("preloadNativeFull", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+        sdk->Call("preloadNativeFull", {adUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::StartCountClose() {
@@ -197,14 +197,15 @@ void AndroidSdkBridge::LoadAndShowRewardInterstitialAd(Action onRewardEarned, Ac
 }
 
 void AndroidSdkBridge::ShowNativeAd(const std::string& adUnitId, const NativeAdPlacement& at, Listener listener) {
-    handle.PostWithActivity("showNativeAd", [adUnitId, at, listener = std::move(listener)] {
+    handle.PostWithActivity("showNativeAd", [adUnitId, at, listener = Wrap(std::move(listener))] {
         return Concat({adUnitId}, Arguments(at, Proxy(listener)));
     });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeAd(const NativeAdPlacement& at, Listener listener) {
-    handle.PostWithActivity("showLoadedNativeAd",
-                            [at, listener = std::move(listener)] { return Arguments(at, ShowingProxy(listener)); });
+    handle.PostWithActivity("showLoadedNativeAd", [at, listener = Wrap(std::move(listener))] {
+        return Arguments(at, ShowingProxy(listener));
+    });
 }
 
 void AndroidSdkBridge::HideNativeAd() {
@@ -227,19 +228,20 @@ bool AndroidSdkBridge::ConfigureNativeBanner(const NativeBannerLook& look) {
 
 void AndroidSdkBridge::ShowNativeBanner(const std::string& adUnitId, const NativeBannerPlacement& at,
                                         Listener listener) {
-    handle.PostWithActivity("showNativeBanner", [adUnitId, at, listener = std::move(listener)] {
+    handle.PostWithActivity("showNativeBanner", [adUnitId, at, listener = Wrap(std::move(listener))] {
         return Concat({adUnitId}, Arguments(at, Proxy(listener)));
     });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeBanner(const NativeBannerPlacement& at, Listener listener) {
-    handle.PostWithActivity("showLoadedNativeBanner",
-                            [at, listener = std::move(listener)] { return Arguments(at, ShowingProxy(listener)); });
+    handle.PostWithActivity("showLoadedNativeBanner", [at, listener = Wrap(std::move(listener))] {
+        return Arguments(at, ShowingProxy(listener));
+    });
 }
 
 void AndroidSdkBridge::ShowNativeCollapseStyle1(const std::string& adUnitId, const NativeCollapsePlacement& at,
                                                 Listener listener) {
-    handle.PostWithActivity("showNativeCollapseStyle1", [adUnitId, at, listener = std::move(listener)] {
+    handle.PostWithActivity("showNativeCollapseStyle1", [adUnitId, at, listener = Wrap(std::move(listener))] {
         return Concat({adUnitId}, Arguments(at, Proxy(listener)));
     });
 }
@@ -247,31 +249,33 @@ void AndroidSdkBridge::ShowNativeCollapseStyle1(const std::string& adUnitId, con
 void AndroidSdkBridge::ShowNativeCollapseStyle2(const std::string& firstAdUnitId, const std::string& secondAdUnitId,
                                                 const NativeCollapsePlacement& at, Listener listener) {
     handle.PostWithActivity("showNativeCollapseStyle2",
-                            [firstAdUnitId, secondAdUnitId, at, listener = std::move(listener)] {
+                            [firstAdUnitId, secondAdUnitId, at, listener = Wrap(std::move(listener))] {
                                 return Concat({firstAdUnitId, secondAdUnitId}, Arguments(at, Proxy(listener)));
                             });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeCollapseStyle1(const NativeCollapsePlacement& at, Listener listener) {
-    handle.PostWithActivity("showLoadedNativeCollapseStyle1",
-                            [at, listener = std::move(listener)] { return Arguments(at, ShowingProxy(listener)); });
+    handle.PostWithActivity("showLoadedNativeCollapseStyle1", [at, listener = Wrap(std::move(listener))] {
+        return Arguments(at, ShowingProxy(listener));
+    });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeCollapseStyle2(const NativeCollapsePlacement& at, Listener listener) {
-    handle.PostWithActivity("showLoadedNativeCollapseStyle2",
-                            [at, listener = std::move(listener)] { return Arguments(at, ShowingProxy(listener)); });
+    handle.PostWithActivity("showLoadedNativeCollapseStyle2", [at, listener = Wrap(std::move(listener))] {
+        return Arguments(at, ShowingProxy(listener));
+    });
 }
 
 void AndroidSdkBridge::LoadNativeIcon(const Ids& adUnitIds, const NativeIconLoad& load, Listener listener) {
     listener.onAdClicked = listener.onAdImpression = listener.onAdOpened = nullptr;
-    handle.Post([adUnitIds, load, listener = std::move(listener)](const JavaRef& sdk, const JavaRef&) {
+    handle.Post([adUnitIds, load, listener = Wrap(std::move(listener))](const JavaRef& sdk, const JavaRef&) {
         sdk->Call("loadNativeIcon", {adUnitIds, load.placementId, load.isReload, load.timeToReload, Proxy(listener)});
     });
 }
 
 void AndroidSdkBridge::ShowNativeIcon(const std::string& adUnitId, const NativeIconPlacement& at, Listener listener) {
     at.CheckSize();
-    handle.PostWithActivity("showNativeIcon", [adUnitId, at, listener = std::move(listener)] {
+    handle.PostWithActivity("showNativeIcon", [adUnitId, at, listener = Wrap(std::move(listener))] {
         return Concat({adUnitId},
                       Arguments(at, at.isReload.value_or(false), DefaultIconReloadMs, ShowingProxy(listener)));
     });
@@ -280,7 +284,7 @@ void AndroidSdkBridge::ShowNativeIcon(const std::string& adUnitId, const NativeI
 void AndroidSdkBridge::ShowLoadedNativeIcon(const NativeIconPlacement& at, Listener listener) {
     at.CheckSize();
     const int refreshMode = at.isReload ? static_cast<int>(*at.isReload) : -1;
-    handle.PostWithActivity("showLoadedNativeIcon", [at, refreshMode, listener = std::move(listener)] {
+    handle.PostWithActivity("showLoadedNativeIcon", [at, refreshMode, listener = Wrap(std::move(listener))] {
         return Arguments(at, refreshMode, 0, ShowingProxy(listener));
     });
 }
@@ -290,25 +294,26 @@ void AndroidSdkBridge::HideNativeIcon(const std::string& placementId) {
 }
 
 void AndroidSdkBridge::ShowNativeFull(const std::string& nativeAdUnitId, Listener listener) {
-    handle.PostWithActivity("showNativeFull", [nativeAdUnitId, listener = std::move(listener)] {
+    handle.PostWithActivity("showNativeFull", [nativeAdUnitId, listener = Wrap(std::move(listener))] {
         return JavaArguments{nativeAdUnitId, Proxy(listener, {.hasAds = true})};
     });
 }
 
 void AndroidSdkBridge::ShowNativeFullWidthStyle(const NativeFullUnits& units, int style, Listener listener) {
-    handle.PostWithActivity("showNativeFullWidthStyle", [units, style, listener = std::move(listener)] {
+    handle.PostWithActivity("showNativeFullWidthStyle", [units, style, listener = Wrap(std::move(listener))] {
         return JavaArguments{units.nativeAdUnitId, units.secondNativeAdUnitId, Proxy(listener, {.hasAds = true}),
                              style};
     });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeFull(Listener listener, const std::string& placementId) {
-    handle.PostWithActivity("showLoadedNativeFull", [placementId, listener = std::move(listener)] {
+    handle.PostWithActivity("showLoadedNativeFull", [placementId, listener = Wrap(std::move(listener))] {
         return JavaArguments{placementId, Proxy(listener, {.showing = true, .hasAds = true})};
     });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeFullWidthStyle(const NativeFullPlacement& at, Listener listener) {
+    listener = Wrap(std::move(listener));
     const auto arguments = [at, listener] {
         return JavaArguments{at.placementId, Proxy(listener, {.showing = true, .hasAds = true}), at.style};
     };

@@ -156,6 +156,19 @@ void TellEverything(JavaObject& proxy) {
     proxy.Call("onHasAds", {true});
 }
 
+/// A revenue object of the SDK that notes which of its getters are called.
+class RevenueObject final : public JavaObject {
+public:
+    std::string_view TypeName() const override { return "com.zelq.games.sdk.adsmanager.AdsRevenueInfo"; }
+    JavaValue Call(std::string_view method, const JavaArguments&) override {
+        read.Add(std::string(method));
+        if (method == "getValueMicros") return std::int64_t{7};
+        return std::string(method.substr(3));
+    }
+
+    Trace read;
+};
+
 struct KoviAdsBridgeTest : testing::Test {
     ListenerTrace trace;
     TestHost host;
@@ -205,6 +218,41 @@ TEST_F(KoviAdsBridgeTest, BeforeInitEachOperationOnlyLogs) {
     EXPECT_THAT(services.java.proxies.All(), IsEmpty());
     KoviAdsBridge::Init({});
     EXPECT_TRUE(bridge.ConfigureNativeBanner());
+}
+
+TEST_F(KoviAdsBridgeTest, TheFacadeReadsEveryRevenueEventEvenWithNobodyListening) {
+    KoviAdsBridge::Init({});
+    services.SetAdScript({.load = AdScript::Outcome::Silent});
+    const auto revenue = std::make_shared<RevenueObject>();
+    const Subscription probe = services.java.sdkCalled.Subscribe([&](std::string_view, const JavaArguments& arguments) {
+        for (const JavaValue& argument : arguments) {
+            const auto* object = std::get_if<JavaRef>(&argument);
+            if (object && (*object)->TypeName().ends_with("$NativeAdsListener"))
+                (*object)->Call("onAdsRevenue", {revenue});
+        }
+    });
+
+    const std::string getters = "getAdPlatform getAdFormat getAdUnitId getValueMicros getCurrencyCode";
+    struct Case {
+        Bridge& through;
+        bool listens;
+        std::string read;
+        std::string heard;
+    };
+    const Case cases[] = {{bridge, false, getters, ""},
+                          {bridge, true, getters, "revenue:AdPlatform/AdFormat/AdUnitId/7/CurrencyCode"},
+                          {Bridge::Instance(), false, "", ""}};
+    for (const Binding& binding : Bindings()) {
+        if (binding.heard.find("revenue") == std::string::npos) continue;
+        for (const Case& test : cases) {
+            Listener listener;
+            if (test.listens) listener.onAdsRevenue = trace.Listener().onAdsRevenue;
+            binding.operation(test.through, listener);
+            host.Step(2);
+            EXPECT_EQ(revenue->read.Take(), test.read) << binding.javaCall;
+            EXPECT_EQ(trace.Take(), test.heard) << binding.javaCall;
+        }
+    }
 }
 
 TEST_F(KoviAdsBridgeTest, JavaErrorsReachOnlyTheCallerOfADirectCall) {
