@@ -55,6 +55,10 @@ public:
     /// Raises `JavaError`.
     virtual JavaRef FindClass(std::string_view name) = 0;
     virtual JavaRef CurrentActivity() = 0;
+
+    /// Gives `implementation`, an object that implements a Java interface, its Java side, on the calling thread.
+    /// Answers what to hand to Java in its place.
+    virtual JavaRef MakeProxy(JavaRef implementation) = 0;
 };
 
 }  // namespace gabblo

@@ -16,10 +16,11 @@ struct Extras {
     bool hasAds = false;
 };
 
+// Each is made on the thread of the call that it is handed to.
 JavaRef Proxy(NativeAdsListener listener, Extras extras = {}) {
     if (!extras.showing) listener.onAdShowing = nullptr;
     if (!extras.hasAds) listener.onHasAds = nullptr;
-    return std::make_shared<NativeAdsListenerProxy>(std::move(listener));
+    return Services::Get().java.MakeProxy(std::make_shared<NativeAdsListenerProxy>(std::move(listener)));
 }
 
 JavaRef ShowingProxy(NativeAdsListener listener) {
@@ -27,7 +28,7 @@ JavaRef ShowingProxy(NativeAdsListener listener) {
 }
 
 JavaRef Function(Action callback) {
-    return std::make_shared<VoidCallback>(std::move(callback));
+    return Services::Get().java.MakeProxy(std::make_shared<VoidCallback>(std::move(callback)));
 }
 
 JavaRef FindClass(std::string_view name) {
@@ -65,7 +66,6 @@ JavaArguments Arguments(const NativeCollapsePlacement& at, const JavaRef& listen
 
 JavaArguments Arguments(const NativeIconPlacement& at, JavaValue reload, std::int64_t defaultReloadMs,
                         const JavaRef& listener) {
-    at.CheckSize();
     return {at.sizeDp,
             at.position,
             at.x,
@@ -121,34 +121,40 @@ bool AndroidSdkBridge::IsAppOpenAdShowing() {
 }
 
 void AndroidSdkBridge::LoadNative(const std::string& adUnitId, Listener listener) {
-    handle.Call("loadNative", {adUnitId, Proxy(std::move(listener))});
+    if (const JavaRef sdk = handle.Ready()) sdk->Call("loadNative", {adUnitId, Proxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::PreloadNativeFull(const std::string& nativeAdUnitId, Listener listener) {
-    handle.Call("preloadNativeFull", {nativeAdUnitId, Proxy(std::move(listener))});
+    if (const JavaRef sdk = handle.Ready())
+        sdk->Call("preloadNativeFull", {nativeAdUnitId, Proxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNative(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
-    handle.Call("loadNative", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+    if (const JavaRef sdk = handle.Ready())
+        sdk->Call("loadNative", {adUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNativeBanner(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
-    handle.Call("loadNativeBanner", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+    if (const JavaRef sdk = handle.Ready())
+        sdk->Call("loadNativeBanner", {adUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNativeCollapseStyle1(const Ids& adUnitIds, Listener listener,
                                                 const std::string& placementId) {
-    handle.Call("loadNativeCollapseStyle1", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+    if (const JavaRef sdk = handle.Ready())
+        sdk->Call("loadNativeCollapseStyle1", {adUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNativeCollapseStyle2(const Ids& firstAdUnitIds, const Ids& secondAdUnitIds,
                                                 Listener listener, const std::string& placementId) {
-    handle.Call("loadNativeCollapseStyle2",
-                {firstAdUnitIds, secondAdUnitIds, placementId, ShowingProxy(std::move(listener))});
+    if (const JavaRef sdk = handle.Ready())
+        sdk->Call("loadNativeCollapseStyle2",
+                  {firstAdUnitIds, secondAdUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::LoadNativeFull(const Ids& adUnitIds, Listener listener, const std::string& placementId) {
-    handle.Call("preloadNativeFull", {adUnitIds, placementId, ShowingProxy(std::move(listener))});
+    if (const JavaRef sdk = handle.Ready())
+        sdk->Call("preloadNativeFull", {adUnitIds, placementId, ShowingProxy(Wrap(std::move(listener)))});
 }
 
 void AndroidSdkBridge::StartCountClose() {
@@ -167,7 +173,7 @@ void AndroidSdkBridge::LoadInterstitialAd() {
 }
 
 void AndroidSdkBridge::LoadAndShowInterstitial(Action onAdsClose) {
-    handle.PostWithActivity("loadAndShowInterstitial", {Function(std::move(onAdsClose))});
+    handle.PostWithActivity("loadAndShowInterstitial", [onAdsClose] { return JavaArguments{Function(onAdsClose)}; });
 }
 
 void AndroidSdkBridge::LoadRewardAd() {
@@ -175,9 +181,9 @@ void AndroidSdkBridge::LoadRewardAd() {
 }
 
 void AndroidSdkBridge::LoadAndShowRewardAd(RewardAdCallbacks callbacks) {
-    handle.PostWithActivity("loadAndShowRewardAd",
-                            {Function(std::move(callbacks.onUnlock)), Function(std::move(callbacks.onRetry)),
-                             Function(std::move(callbacks.onLoadFail))});
+    handle.PostWithActivity("loadAndShowRewardAd", [callbacks] {
+        return JavaArguments{Function(callbacks.onUnlock), Function(callbacks.onRetry), Function(callbacks.onLoadFail)};
+    });
 }
 
 void AndroidSdkBridge::LoadRewardInterstitialAd() {
@@ -185,19 +191,20 @@ void AndroidSdkBridge::LoadRewardInterstitialAd() {
 }
 
 void AndroidSdkBridge::LoadAndShowRewardInterstitialAd(Action onRewardEarned, Action onDismissed) {
-    handle.PostWithActivity("loadAndShowRewardInterstitialAd",
-                            {Function(std::move(onRewardEarned)), Function(std::move(onDismissed))});
+    handle.PostWithActivity("loadAndShowRewardInterstitialAd", [onRewardEarned, onDismissed] {
+        return JavaArguments{Function(onRewardEarned), Function(onDismissed)};
+    });
 }
 
 void AndroidSdkBridge::ShowNativeAd(const std::string& adUnitId, const NativeAdPlacement& at, Listener listener) {
-    handle.Post([adUnitId, at, proxy = Proxy(std::move(listener))](const JavaRef& sdk, const JavaRef& activity) {
-        sdk->Call("showNativeAd", Concat({activity, adUnitId}, Arguments(at, proxy)));
+    handle.PostWithActivity("showNativeAd", [adUnitId, at, listener = Wrap(std::move(listener))] {
+        return Concat({adUnitId}, Arguments(at, Proxy(listener)));
     });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeAd(const NativeAdPlacement& at, Listener listener) {
-    handle.Post([at, proxy = ShowingProxy(std::move(listener))](const JavaRef& sdk, const JavaRef& activity) {
-        sdk->Call("showLoadedNativeAd", Concat({activity}, Arguments(at, proxy)));
+    handle.PostWithActivity("showLoadedNativeAd", [at, listener = Wrap(std::move(listener))] {
+        return Arguments(at, ShowingProxy(listener));
     });
 }
 
@@ -221,47 +228,65 @@ bool AndroidSdkBridge::ConfigureNativeBanner(const NativeBannerLook& look) {
 
 void AndroidSdkBridge::ShowNativeBanner(const std::string& adUnitId, const NativeBannerPlacement& at,
                                         Listener listener) {
-    handle.PostWithActivity("showNativeBanner", Concat({adUnitId}, Arguments(at, Proxy(std::move(listener)))));
+    handle.PostWithActivity("showNativeBanner", [adUnitId, at, listener = Wrap(std::move(listener))] {
+        return Concat({adUnitId}, Arguments(at, Proxy(listener)));
+    });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeBanner(const NativeBannerPlacement& at, Listener listener) {
-    handle.PostWithActivity("showLoadedNativeBanner", Arguments(at, ShowingProxy(std::move(listener))));
+    handle.PostWithActivity("showLoadedNativeBanner", [at, listener = Wrap(std::move(listener))] {
+        return Arguments(at, ShowingProxy(listener));
+    });
 }
 
 void AndroidSdkBridge::ShowNativeCollapseStyle1(const std::string& adUnitId, const NativeCollapsePlacement& at,
                                                 Listener listener) {
-    handle.PostWithActivity("showNativeCollapseStyle1", Concat({adUnitId}, Arguments(at, Proxy(std::move(listener)))));
+    handle.PostWithActivity("showNativeCollapseStyle1", [adUnitId, at, listener = Wrap(std::move(listener))] {
+        return Concat({adUnitId}, Arguments(at, Proxy(listener)));
+    });
 }
 
 void AndroidSdkBridge::ShowNativeCollapseStyle2(const std::string& firstAdUnitId, const std::string& secondAdUnitId,
                                                 const NativeCollapsePlacement& at, Listener listener) {
     handle.PostWithActivity("showNativeCollapseStyle2",
-                            Concat({firstAdUnitId, secondAdUnitId}, Arguments(at, Proxy(std::move(listener)))));
+                            [firstAdUnitId, secondAdUnitId, at, listener = Wrap(std::move(listener))] {
+                                return Concat({firstAdUnitId, secondAdUnitId}, Arguments(at, Proxy(listener)));
+                            });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeCollapseStyle1(const NativeCollapsePlacement& at, Listener listener) {
-    handle.PostWithActivity("showLoadedNativeCollapseStyle1", Arguments(at, ShowingProxy(std::move(listener))));
+    handle.PostWithActivity("showLoadedNativeCollapseStyle1", [at, listener = Wrap(std::move(listener))] {
+        return Arguments(at, ShowingProxy(listener));
+    });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeCollapseStyle2(const NativeCollapsePlacement& at, Listener listener) {
-    handle.PostWithActivity("showLoadedNativeCollapseStyle2", Arguments(at, ShowingProxy(std::move(listener))));
+    handle.PostWithActivity("showLoadedNativeCollapseStyle2", [at, listener = Wrap(std::move(listener))] {
+        return Arguments(at, ShowingProxy(listener));
+    });
 }
 
 void AndroidSdkBridge::LoadNativeIcon(const Ids& adUnitIds, const NativeIconLoad& load, Listener listener) {
     listener.onAdClicked = listener.onAdImpression = listener.onAdOpened = nullptr;
-    handle.Post("loadNativeIcon",
-                {adUnitIds, load.placementId, load.isReload, load.timeToReload, Proxy(std::move(listener))});
+    handle.Post([adUnitIds, load, listener = Wrap(std::move(listener))](const JavaRef& sdk, const JavaRef&) {
+        sdk->Call("loadNativeIcon", {adUnitIds, load.placementId, load.isReload, load.timeToReload, Proxy(listener)});
+    });
 }
 
 void AndroidSdkBridge::ShowNativeIcon(const std::string& adUnitId, const NativeIconPlacement& at, Listener listener) {
-    const JavaRef proxy = ShowingProxy(std::move(listener));
-    handle.PostWithActivity("showNativeIcon",
-                            Concat({adUnitId}, Arguments(at, at.isReload.value_or(false), DefaultIconReloadMs, proxy)));
+    at.CheckSize();
+    handle.PostWithActivity("showNativeIcon", [adUnitId, at, listener = Wrap(std::move(listener))] {
+        return Concat({adUnitId},
+                      Arguments(at, at.isReload.value_or(false), DefaultIconReloadMs, ShowingProxy(listener)));
+    });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeIcon(const NativeIconPlacement& at, Listener listener) {
+    at.CheckSize();
     const int refreshMode = at.isReload ? static_cast<int>(*at.isReload) : -1;
-    handle.PostWithActivity("showLoadedNativeIcon", Arguments(at, refreshMode, 0, ShowingProxy(std::move(listener))));
+    handle.PostWithActivity("showLoadedNativeIcon", [at, refreshMode, listener = Wrap(std::move(listener))] {
+        return Arguments(at, refreshMode, 0, ShowingProxy(listener));
+    });
 }
 
 void AndroidSdkBridge::HideNativeIcon(const std::string& placementId) {
@@ -269,23 +294,30 @@ void AndroidSdkBridge::HideNativeIcon(const std::string& placementId) {
 }
 
 void AndroidSdkBridge::ShowNativeFull(const std::string& nativeAdUnitId, Listener listener) {
-    handle.PostWithActivity("showNativeFull", {nativeAdUnitId, Proxy(std::move(listener), {.hasAds = true})});
+    handle.PostWithActivity("showNativeFull", [nativeAdUnitId, listener = Wrap(std::move(listener))] {
+        return JavaArguments{nativeAdUnitId, Proxy(listener, {.hasAds = true})};
+    });
 }
 
 void AndroidSdkBridge::ShowNativeFullWidthStyle(const NativeFullUnits& units, int style, Listener listener) {
-    const JavaRef proxy = Proxy(std::move(listener), {.hasAds = true});
-    handle.PostWithActivity("showNativeFullWidthStyle",
-                            {units.nativeAdUnitId, units.secondNativeAdUnitId, proxy, style});
+    handle.PostWithActivity("showNativeFullWidthStyle", [units, style, listener = Wrap(std::move(listener))] {
+        return JavaArguments{units.nativeAdUnitId, units.secondNativeAdUnitId, Proxy(listener, {.hasAds = true}),
+                             style};
+    });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeFull(Listener listener, const std::string& placementId) {
-    const JavaRef proxy = Proxy(std::move(listener), {.showing = true, .hasAds = true});
-    handle.PostWithActivity("showLoadedNativeFull", {placementId, proxy});
+    handle.PostWithActivity("showLoadedNativeFull", [placementId, listener = Wrap(std::move(listener))] {
+        return JavaArguments{placementId, Proxy(listener, {.showing = true, .hasAds = true})};
+    });
 }
 
 void AndroidSdkBridge::ShowLoadedNativeFullWidthStyle(const NativeFullPlacement& at, Listener listener) {
-    const JavaRef proxy = Proxy(listener, {.showing = true, .hasAds = true});
-    if (handle.PostWithActivity("showLoadedNativeFullWidthStyle", {at.placementId, proxy, at.style})) return;
+    listener = Wrap(std::move(listener));
+    const auto arguments = [at, listener] {
+        return JavaArguments{at.placementId, Proxy(listener, {.showing = true, .hasAds = true}), at.style};
+    };
+    if (handle.PostWithActivity("showLoadedNativeFullWidthStyle", arguments)) return;
     Invoke(listener.onHasAds, false);
     Invoke(listener.onAdClosed);
 }

@@ -44,7 +44,7 @@ public:
                         const std::string& placementId = DefaultPlacementId);
     void StartCountClose();
 
-    // Calls posted to the UI thread, where they run in order.
+    // Calls posted to the UI thread, where they run in order. Their listeners are made there too.
     void ShowBanner(BannerPlacement placement = {});
     void LoadInterstitialAd();
     void LoadAndShowInterstitial(Action onAdsClose = {});
@@ -92,8 +92,13 @@ public:
     /// Starts the close countdown behind whatever UI work is queued when the UI thread gets to it.
     void StartCountCloseOnUiThread();
 
+    virtual ~AndroidSdkBridge() = default;
+
 protected:
     AndroidSdkBridge() = default;
+
+    /// What every operation with a listener makes of it first, on the caller's thread.
+    virtual Listener Wrap(Listener listener) const { return listener; }
 };
 
 }  // namespace gabblo

@@ -15,6 +15,13 @@ void KoviAdsBridge::ShowLoadedNativeFullStandalone(const NativeFullPlacement& at
     ShowLoadedNativeFullWidthStyle(at, WithCountdown(std::move(listener)));
 }
 
+NativeAdsListener KoviAdsBridge::Wrap(Listener listener) const {
+    listener.onAdsRevenue = [onAdsRevenue = std::move(listener.onAdsRevenue)](const AdsRevenueInfo& revenue) {
+        Invoke(onAdsRevenue, revenue);
+    };
+    return listener;
+}
+
 NativeAdsListener KoviAdsBridge::WithCountdown(Listener listener) {
     listener.onHasAds = [this, onHasAds = std::move(listener.onHasAds)](bool hasAds) {
         if (hasAds) StartCountClose();

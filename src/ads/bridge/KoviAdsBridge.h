@@ -20,6 +20,8 @@ public:
 private:
     KoviAdsBridge() = default;
 
+    /// Has the SDK's revenue read, also when nobody listens for it.
+    Listener Wrap(Listener listener) const override;
     Listener WithCountdown(Listener listener);
 };
 

@@ -35,9 +35,11 @@ bool NativeSdkHandle::Post(std::string method, JavaArguments arguments) const {
     });
 }
 
-bool NativeSdkHandle::PostWithActivity(std::string method, JavaArguments arguments) const {
-    return Post([method = std::move(method), arguments = std::move(arguments)](
-                    const JavaRef& sdk, const JavaRef& activity) { sdk->Call(method, Concat({activity}, arguments)); });
+bool NativeSdkHandle::PostWithActivity(std::string method, std::function<JavaArguments()> arguments) const {
+    return Post(
+        [method = std::move(method), arguments = std::move(arguments)](const JavaRef& sdk, const JavaRef& activity) {
+            sdk->Call(method, Concat({activity}, arguments()));
+        });
 }
 
 }  // namespace gabblo

@@ -30,8 +30,9 @@ public:
     bool Post(UiCall call) const;
     bool Post(std::string method, JavaArguments arguments = {}) const;
 
-    /// Posts a call whose first argument is the activity.
-    bool PostWithActivity(std::string method, JavaArguments arguments) const;
+    /// Posts a call whose first argument is the activity. The others are made on the UI thread, and so are the proxies
+    /// among them.
+    bool PostWithActivity(std::string method, std::function<JavaArguments()> arguments) const;
 
 private:
     mutable std::mutex mutex;

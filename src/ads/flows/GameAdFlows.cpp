@@ -74,6 +74,7 @@ void GameAdFlows::ShowRewardVocto(Action onComplete, Action onUnavailable) {
     };
     router.Show({.format = FullscreenRouter::Format::Rewarded,
                  .withNativeAfter = RemoteConfig::enable_kovi_native_full_after_reward,
+                 .closeIsFinal = true,
                  .onComplete = earned,
                  .onCancelled = first(onUnavailable),
                  .onFail = first(Then([this] { plain.OnAdsNotReady(); }, onUnavailable))});

@@ -11,16 +11,17 @@ namespace {
 using Request = FullscreenRouter::Request;
 using Session = NativeFullSessions::Session;
 
+/// Of one show, on the main thread.
+struct Progress {
+    bool earned = false;
+    bool closed = false;
+};
+
 // A reward may be reported before the close or after it.
-FullscreenAdCallbacks CallbacksFor(const Request& request) {
-    struct Progress {
-        bool earned = false;
-        bool closed = false;
-    };
-    const auto progress = std::make_shared<Progress>();
-    const auto earned = [progress, onComplete = request.onComplete] {
+FullscreenAdCallbacks CallbacksFor(const Request& request, const std::shared_ptr<Progress>& progress) {
+    const auto earned = [progress, onComplete = request.onComplete, counts = !request.closeIsFinal] {
         progress->earned = true;
-        if (progress->closed) Invoke(onComplete);
+        if (progress->closed && counts) Invoke(onComplete);
     };
     const auto closed = [progress, request] {
         progress->closed = true;
@@ -34,13 +35,17 @@ FullscreenAdCallbacks CallbacksFor(const Request& request) {
 }
 
 // Lets the network's ad drive the session, and makes sure that the session does not wait for notices that never come.
-void Attach(const Session& session, FullscreenAdCallbacks& callbacks) {
+void Attach(const Session& session, const Request& request, const std::shared_ptr<const Progress>& progress,
+            FullscreenAdCallbacks& callbacks) {
     const std::string& source = session->plan.source;
     const auto failed = [session, source] {
         if (!session->HasFullscreenHidden()) session->Cancel(source + "-failed");
     };
-    const auto closed = [session, source] {
-        session->WasDisplayed() ? session->OnFullscreenHidden() : session->Cancel(source + "-cancelled");
+    const bool endsUnrewarded = request.format == FullscreenRouter::Format::Rewarded && request.closeIsFinal;
+    const auto closed = [session, source, progress, endsUnrewarded] {
+        const bool unrewarded = endsUnrewarded && !progress->earned && !session->HasFullscreenHidden();
+        if (!session->WasDisplayed() || unrewarded) return session->Cancel(source + "-cancelled");
+        session->OnFullscreenHidden();
     };
     callbacks.onBackgroundDisplay =
         Then([session] { session->OnFullscreenDisplayed(); }, callbacks.onBackgroundDisplay);
@@ -73,8 +78,9 @@ void FullscreenRouter::ShowFrom(const AdNetworks::Network& network, const Reques
     const Session session = sessions.PrepareKoviNativeFullSession(
         request.withNativeAfter, fmt::format("{}-{}", network.key, format), afterNative);
 
-    FullscreenAdCallbacks callbacks = CallbacksFor(request);
-    if (session) Attach(session, callbacks);
+    const auto progress = std::make_shared<Progress>();
+    FullscreenAdCallbacks callbacks = CallbacksFor(request, progress);
+    if (session) Attach(session, request, progress, callbacks);
     callbacks.onComplete = ads.Guard(callbacks.onComplete);
     callbacks.onFail = ads.Guard(callbacks.onFail);
     callbacks.onClosed = ads.Guard(callbacks.onClosed);

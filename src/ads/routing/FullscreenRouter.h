@@ -14,10 +14,13 @@ class FullscreenRouter {
 public:
     enum class Format { Interstitial, Rewarded };
 
-    /// It ends in one of the last three, on the main thread; only a reward that arrives late follows `onCancelled`.
+    /// It ends in one of the last three, on the main thread. Unless the close is final, a reward that arrives late
+    /// follows `onCancelled`.
     struct Request {
         Format format = Format::Interstitial;
         bool withNativeAfter = false;
+        /// A rewarded ad closed without its reward is over, and so is the native ad that would follow it.
+        bool closeIsFinal = false;
         Action onDisplayed;  ///< on any thread, perhaps twice
         Action onComplete;   ///< closed and, if it is a rewarded ad, earned
         Action onCancelled;  ///< a rewarded ad closed without its reward

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "ads/bridge/AppOpenLifecycleHandler.h"
@@ -10,6 +12,7 @@ namespace gabblo {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Bridge = AndroidSdkBridge;
 using Listener = NativeAdsListener;
@@ -123,6 +126,17 @@ std::vector<Binding> Bindings() {
     // clang-format on
 }
 
+/// The proxies among the arguments of a call, each made on the call's own thread.
+std::vector<std::string> ProxiesOf(const std::string& javaCall) {
+    static const std::regex proxy(R"(\b(NativeAdsListener|Function0)\b)");
+    const std::string thread = javaCall.substr(0, javaCall.find(':'));
+    std::vector<std::string> proxies;
+    for (auto match = std::sregex_iterator(javaCall.begin(), javaCall.end(), proxy); match != std::sregex_iterator();
+         ++match)
+        proxies.push_back(thread + ": " + match->str());
+    return proxies;
+}
+
 void TellEverything(JavaObject& proxy) {
     if (proxy.TypeName() == "kotlin.jvm.functions.Function0") {
         EXPECT_EQ(std::get<JavaRef>(proxy.Call("invoke", {}))->TypeName(), "kotlin.Unit");
@@ -141,6 +155,19 @@ void TellEverything(JavaObject& proxy) {
     proxy.Call("onAdShowing", {2});
     proxy.Call("onHasAds", {true});
 }
+
+/// A revenue object of the SDK that notes which of its getters are called.
+class RevenueObject final : public JavaObject {
+public:
+    std::string_view TypeName() const override { return "com.zelq.games.sdk.adsmanager.AdsRevenueInfo"; }
+    JavaValue Call(std::string_view method, const JavaArguments&) override {
+        read.Add(std::string(method));
+        if (method == "getValueMicros") return std::int64_t{7};
+        return std::string(method.substr(3));
+    }
+
+    Trace read;
+};
 
 struct KoviAdsBridgeTest : testing::Test {
     ListenerTrace trace;
@@ -167,6 +194,7 @@ TEST_F(KoviAdsBridgeTest, EachOperationIsOneExactJavaCall) {
         binding.operation(Bridge::Instance(), trace.Listener());
         host.Step(2);
         EXPECT_THAT(services.java.calls.Take(), ElementsAre(binding.javaCall));
+        EXPECT_THAT(services.java.proxies.Take(), ElementsAreArray(ProxiesOf(binding.javaCall))) << binding.javaCall;
         EXPECT_EQ(heard, binding.heard) << binding.javaCall;
     }
     EXPECT_THAT(host.log.Errors(), IsEmpty());
@@ -187,8 +215,44 @@ TEST_F(KoviAdsBridgeTest, BeforeInitEachOperationOnlyLogs) {
     EXPECT_FALSE(bridge.ConfigureNativeBanner());
     host.Step(2);
     EXPECT_THAT(services.java.calls.All(), IsEmpty());
+    EXPECT_THAT(services.java.proxies.All(), IsEmpty());
     KoviAdsBridge::Init({});
     EXPECT_TRUE(bridge.ConfigureNativeBanner());
+}
+
+TEST_F(KoviAdsBridgeTest, TheFacadeReadsEveryRevenueEventEvenWithNobodyListening) {
+    KoviAdsBridge::Init({});
+    services.SetAdScript({.load = AdScript::Outcome::Silent});
+    const auto revenue = std::make_shared<RevenueObject>();
+    const Subscription probe = services.java.sdkCalled.Subscribe([&](std::string_view, const JavaArguments& arguments) {
+        for (const JavaValue& argument : arguments) {
+            const auto* object = std::get_if<JavaRef>(&argument);
+            if (object && (*object)->TypeName().ends_with("$NativeAdsListener"))
+                (*object)->Call("onAdsRevenue", {revenue});
+        }
+    });
+
+    const std::string getters = "getAdPlatform getAdFormat getAdUnitId getValueMicros getCurrencyCode";
+    struct Case {
+        Bridge& through;
+        bool listens;
+        std::string read;
+        std::string heard;
+    };
+    const Case cases[] = {{bridge, false, getters, ""},
+                          {bridge, true, getters, "revenue:AdPlatform/AdFormat/AdUnitId/7/CurrencyCode"},
+                          {Bridge::Instance(), false, "", ""}};
+    for (const Binding& binding : Bindings()) {
+        if (binding.heard.find("revenue") == std::string::npos) continue;
+        for (const Case& test : cases) {
+            Listener listener;
+            if (test.listens) listener.onAdsRevenue = trace.Listener().onAdsRevenue;
+            binding.operation(test.through, listener);
+            host.Step(2);
+            EXPECT_EQ(revenue->read.Take(), test.read) << binding.javaCall;
+            EXPECT_EQ(trace.Take(), test.heard) << binding.javaCall;
+        }
+    }
 }
 
 TEST_F(KoviAdsBridgeTest, JavaErrorsReachOnlyTheCallerOfADirectCall) {

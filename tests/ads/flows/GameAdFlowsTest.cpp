@@ -120,6 +120,25 @@ TEST_F(GameAdFlowsTest, ARewardNeedsTheWholeAdOnEitherNetwork) {
     }
 }
 
+TEST_F(GameAdFlowsTest, ARewardedAdClosedWithoutItsRewardIsOver) {
+    Boot();
+    RemoteConfig::enable_reward_admob_or_max = true;
+    // Closed early, and never heard to go, over a native ad that has yet to appear.
+    services.admob.SetScript(AdKind::Rewarded, {.dropsHidden = true});
+    services.nativeAds.SetScript(AdKind::NativeFull, {.show = Outcome::Silent});
+    ShowReward();
+    EXPECT_EQ(Watch(8, 1), "admob-rewarded none");
+    EXPECT_TRUE(host.log.Has("source=admob-reward, reason=admob-reward-cancelled"));
+    EXPECT_TRUE(Ads().CanShowInterNow()) << "neither the native ad nor a cooldown holds the game";
+
+    // Watched to its end, but rewarded only after its close.
+    RemoteConfig::enable_kovi_native_full_after_reward = false;
+    services.admob.SetScript(AdKind::Rewarded, {.rewardsAfterClose = true});
+    ShowReward();
+    EXPECT_EQ(Watch(8), "admob-rewarded none");
+    EXPECT_TRUE(Ads().CanShowInterNow()) << "a lost reward restarts no cooldown";
+}
+
 TEST_F(GameAdFlowsTest, ARewardIsUnavailableWithoutFillAndFreeWithAdsOff) {
     services.SetAdScript(noFill);
     Boot();

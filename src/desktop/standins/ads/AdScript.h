@@ -19,6 +19,7 @@ struct AdScript {
     std::optional<double> closeAfter;  ///< seconds on screen; under 3 is an early close of a rewarded ad
     bool dropsDisplayed = false;       ///< the ad appears, but nobody is told
     bool dropsClosed = false;          ///< the ad goes, but nobody is told
+    bool dropsHidden = false;          ///< an AdMob ad goes, and all but its client are told
     bool rewardsAfterClose = false;
     bool offersHooks = true;  ///< whether an AdMob ad, as loaded, gives access to its client
 

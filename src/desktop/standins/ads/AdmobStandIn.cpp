@@ -31,13 +31,15 @@ public:
         const auto notice = [this](auto raise) { return WhileHeld(weak_from_this(), raise); };
         const Action failed = notice([](FullscreenAd& ad) { ad.failedToShow.Raise(showError); });
         if (used.exchange(true)) return network.thread.Post(0, failed);
-        network.SimulateShow(kind, adUnitId,
-                             {.displayed = notice(std::mem_fn(&FullscreenAd::RaiseDisplayed)),
-                              .failed = failed,
-                              .paid = notice([](FullscreenAd& ad) { ad.paid.Raise(ad.network.ValueOf(ad.kind)); }),
-                              .clicked = notice([](FullscreenAd& ad) { ad.clicked.Raise(); }),
-                              .rewarded = [onReward] { Invoke(onReward, 1.0); },
-                              .closed = notice(std::mem_fn(&FullscreenAd::RaiseClosed))});
+        const bool clientHearsClose = !network.ScriptFor(kind).dropsHidden;
+        network.SimulateShow(
+            kind, adUnitId,
+            {.displayed = notice(std::mem_fn(&FullscreenAd::RaiseDisplayed)),
+             .failed = failed,
+             .paid = notice([](FullscreenAd& ad) { ad.paid.Raise(ad.network.ValueOf(ad.kind)); }),
+             .clicked = notice([](FullscreenAd& ad) { ad.clicked.Raise(); }),
+             .rewarded = [onReward] { Invoke(onReward, 1.0); },
+             .closed = notice([clientHearsClose](FullscreenAd& ad) { ad.RaiseClosed(clientHearsClose); })});
     }
 
 private:
@@ -46,8 +48,8 @@ private:
         opened.Raise();
     }
 
-    void RaiseClosed() {
-        client.dismissed.Raise();
+    void RaiseClosed(bool clientHears) {
+        if (clientHears) client.dismissed.Raise();
         closed.Raise();
     }
 

@@ -81,6 +81,11 @@ JavaRef JavaStandIn::FindClass(std::string_view name) {
     NoSuch(name);
 }
 
+JavaRef JavaStandIn::MakeProxy(JavaRef implementation) {
+    proxies.Add(fmt::format("{}: {}", uiThread.IsCurrent() ? "ui" : "direct", Describe()(implementation)));
+    return implementation;
+}
+
 JavaRef JavaStandIn::MakeObject(std::string typeName, Methods methods) const {
     return std::make_shared<ScriptedObject>(std::move(typeName),
                                             [alive = std::weak_ptr(life), methods = std::move(methods)](

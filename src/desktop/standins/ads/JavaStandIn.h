@@ -21,10 +21,14 @@ public:
 
     JavaRef FindClass(std::string_view name) override;
     JavaRef CurrentActivity() override { return activity; }
+    JavaRef MakeProxy(JavaRef implementation) override;
 
     /// The calls on the SDK's instance, as `ui: hideNativeIcon("default")` or `direct: initAppOpen("id")`.
     /// A long ends in L, and an object is the last word of its type's name.
     CallLog calls;
+
+    /// The proxies made, in the same form, as `ui: NativeAdsListener`.
+    CallLog proxies;
 
     /// Raised before each of those calls, on its thread. An error raised by a listener is the call's.
     Event<std::string_view, const JavaArguments&> sdkCalled;
