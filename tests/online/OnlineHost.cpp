@@ -1,0 +1,98 @@
+#include "online/OnlineHost.h"
+
+#include "core/save/GameProgress.h"
+#include "core/save/LogicAPI.h"
+#include "desktop/standins/StandIns.h"
+#include "engine/scene/Scenes.h"
+#include "match/result/RankingItem.h"
+#include "online/RoomClient.h"
+#include "online/play/OnlineGameManager.h"
+#include "protocol/OnlinePayload.h"
+
+namespace gabblo {
+
+OnlineHost::OnlineHost()
+    : listening(RoomClient::CommandReceived.Subscribe(
+          [this](RoomCommand command, const Json& data) { pushes.emplace_back(command, data); })) {
+    LogicAPI::SetPlayerName("Mia");
+    LogicAPI::MarkTutorialCompleted("home_challenge");
+    LogicAPI::SetLastPlayedLevel(GameProgress::FeatureUnlockLevel - 1);
+    LogicAPI::UnlockLevel(GameProgress::FeatureUnlockLevel);
+}
+
+void OnlineHost::Open() {
+    Boot();
+    WaitFor("CustomRoom");
+}
+
+std::string OnlineHost::CreateRoom(int seats) {
+    Tap("CustomRoom");
+    Tap("PopupCustomRoom/Create");
+    Tap("PopupRoomSettings/Players/" + std::to_string(seats));
+    Tap("PopupRoomSettings/Create");
+    WaitFor("PopupLobby/Seat0/Player");
+    return RoomClient::RoomCode().value();
+}
+
+void OnlineHost::Speak() {
+    microphone.player = [] {
+        const OnlineGameManager* match = OnlineGameManager::Instance();
+        return match ? match->CurrentSample() : nullptr;
+    };
+}
+
+void OnlineHost::PlayToResult() {
+    Speak();
+    AdScreen& ads = Services().screen;
+    WaitUntil(
+        [&] {
+            if (ads.Fullscreen()) ads.CloseFullscreen();
+            return Find("PopupResult/Ranking_Item_0") != nullptr;
+        },
+        "The match did not reach its result screen.", 900);
+    RunFor(1);
+}
+
+void OnlineHost::WaitUntil(const std::function<bool()>& condition, const std::string& failure, float seconds) {
+    if (!RunUntil(condition, seconds)) throw std::runtime_error(failure);
+}
+
+void OnlineHost::WaitFor(const std::string& path) {
+    WaitUntil([&] { return Find(path); }, path + " did not show.");
+}
+
+void OnlineHost::WaitForText(const std::string& text) {
+    WaitUntil([&] { return Shows(text); }, '"' + text + "\" did not show.");
+}
+
+bool OnlineHost::Received(RoomCommand command, int round) const {
+    return std::ranges::any_of(pushes, [&](const auto& push) {
+        return push.first == command && OnlinePayload::GetInt(push.second, "round", 0) == round;
+    });
+}
+
+bool OnlineHost::Sent(RoomCommand command, int round) const {
+    return std::ranges::any_of(network.Connections(), [&](const FakeConnection* connection) {
+        return std::ranges::any_of(connection->Requests(), [&](const FakeConnection::Request& request) {
+            return request.command == command && OnlinePayload::GetInt(request.data, "round", 0) == round;
+        });
+    });
+}
+
+Json OnlineHost::LastPush(RoomCommand command) const {
+    for (auto push = pushes.rbegin(); push != pushes.rend(); ++push) {
+        if (push->first == command) return push->second;
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, int>> OnlineHost::Ranking() const {
+    std::vector<std::pair<std::string, int>> rows;
+    for (int i = 0; const Object* row = Find("PopupResult/Ranking_Item_" + std::to_string(i)); ++i) {
+        const RankingItem& item = *row->GetInChildren<RankingItem>();
+        rows.emplace_back(item.nameText->text, std::stoi(item.scoreText->text));
+    }
+    return rows;
+}
+
+}  // namespace gabblo

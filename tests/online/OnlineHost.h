@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/GameHost.h"
+#include "protocol/RoomCommand.h"
+
+namespace gabblo {
+
+/// The game with its real menu and online match, and the room server in memory. Whatever does not come about in time
+/// raises.
+class OnlineHost : public GameHost {
+public:
+    /// A player who has a name and may play online.
+    OnlineHost();
+
+    /// Boots to the home screen.
+    void Open();
+
+    /// Through the home screen, with filling on; returns once the lobby shows the room.
+    std::string CreateRoom(int seats);
+
+    /// From now on every take is a perfect copy of the round's sample.
+    void Speak();
+
+    /// Runs until the result screen is open, closing ads on the way.
+    void PlayToResult();
+
+    void WaitUntil(const std::function<bool()>& condition, const std::string& failure, float seconds = 120);
+    void WaitFor(const std::string& path);
+    void WaitForText(const std::string& text);
+
+    /// What the server pushed to the game, and what the game sent, over all its connections, in order.
+    const std::vector<std::pair<RoomCommand, Json>>& Pushes() const { return pushes; }
+    bool Received(RoomCommand command, int round) const;
+    bool Sent(RoomCommand command, int round) const;
+    Json LastPush(RoomCommand command) const;
+
+    /// The names and scores of the result screen, top first.
+    std::vector<std::pair<std::string, int>> Ranking() const;
+
+    FakeConnection& Server() const { return network.LastConnection(); }
+
+private:
+    std::vector<std::pair<RoomCommand, Json>> pushes;
+    Subscription listening;
+};
+
+}  // namespace gabblo
