@@ -1,0 +1,198 @@
+#include <set>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "fakenet/RoomPlayer.h"
+#include "online/OnlineHost.h"
+#include "online/OnlineMatchContext.h"
+#include "online/RoomClient.h"
+#include "online/play/OnlineGameManager.h"
+#include "protocol/OnlinePayload.h"
+
+namespace gabblo {
+namespace {
+
+using namespace OnlinePayload;
+using testing::IsEmpty;
+using Ranking = std::vector<std::pair<std::string, int>>;
+
+int Seat(const RoomPlayer& player) {
+    return GetInt(player.Last(RoomCommand::MatchStart), "mySeat", -1);
+}
+
+// The ranking as the guest was told it, with the names that the game shows.
+Ranking RankingOf(const RoomPlayer& guest, const std::set<std::string>& botNames = {}) {
+    const Json result = guest.Last(RoomCommand::MatchResult);
+    std::vector<std::pair<std::pair<int, int>, std::pair<std::string, int>>> seats;
+    const Json start = guest.Last(RoomCommand::MatchStart);
+    for (const Json& entry : GetList(start, "seats")) {
+        const int seat = GetInt(entry, "seat", -1);
+        std::string name = GetString(GetDict(entry, "profile"), "name");
+        if (botNames.contains(name)) name = "BOT_" + name;
+        seats.push_back({{GetSeatInt(result, "ranks", seat), seat}, {name, GetSeatInt(result, "totals", seat)}});
+    }
+    std::ranges::sort(seats);
+    Ranking ranking;
+    for (const auto& [order, row] : seats) ranking.push_back(row);
+    return ranking;
+}
+
+// The running totals that the HUD was left with, against the server's.
+void ExpectTotalsOf(const RoomPlayer& guest) {
+    const OnlineGameUIManager& hud = *OnlineGameManager::Instance()->cast->gameUIManager;
+    const Json result = guest.Last(RoomCommand::MatchResult);
+    const int guestSeat = Seat(guest);
+    EXPECT_EQ(hud.GetBotTotalScore(0), GetSeatInt(result, "totals", guestSeat));
+    EXPECT_EQ(hud.PlayerTotalScore(), GetSeatInt(result, "totals", OnlineMatchContext::MySeat()));
+}
+
+void ExpectBackHome(OnlineHost& game) {
+    game.WaitForScene("Menu");
+    game.WaitUntil([&] { return game.CanTap("CustomRoom"); }, "The home screen cannot be used.");
+    EXPECT_FALSE(RoomClient::HasSession() || OnlineMatchContext::HasMatch());
+}
+
+// Mia hosts a room of two that Ada joins, and the match begins.
+void StartDuel(OnlineHost& game, RoomPlayer& ada) {
+    game.Open();
+    ada.Join(game.CreateRoom(2));
+    game.WaitForText("Ada");
+    ada.SetReady();
+    game.WaitUntil([&] { return game.CanTap("PopupLobby/Start"); }, "Start cannot be pressed.");
+    game.Tap("PopupLobby/Start");
+    game.WaitForScene("OnlinePlay");
+    game.Speak();
+}
+
+TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOther) {
+    OnlineHost game;
+    game.Open();
+    const std::string code = game.CreateRoom(3);
+    RoomPlayer ada(game.network, {.name = "Ada", .characterId = "Panda"});
+    ada.Join(code);
+    game.WaitForText("Ada");
+    ada.SetReady();
+    game.WaitUntil([&] { return game.CanTap("PopupLobby/Start"); }, "Start cannot be pressed.");
+    game.RunFor(1);
+    game.Snapshot("online-lobby");
+
+    game.Tap("PopupLobby/Start");
+    game.WaitFor("PopupFillPlayers");
+    game.RunFor(0.5f);
+    game.Snapshot("online-fill");
+    game.WaitForScene("OnlinePlay");
+    game.Speak();
+    game.WaitUntil([&] { return game.microphone.IsRunning(); }, "The first take did not start.");
+    game.Snapshot("online-recording");
+    game.WaitFor("PopupScore");
+    game.RunFor(1);
+    game.Snapshot("online-round");
+
+    game.PlayToResult();
+    game.RunFor(2);
+    game.Snapshot("online-result");
+
+    const int mySeat = GetInt(game.LastPush(RoomCommand::MatchStart), "mySeat", -1);
+    ASSERT_EQ(GetList(ada.Last(RoomCommand::MatchStart), "seats").size(), 3u) << "the empty seat was filled";
+    EXPECT_EQ(game.Ranking(), RankingOf(ada));
+    EXPECT_EQ(game.Ranking().size(), 3u);
+    ExpectTotalsOf(ada);
+
+    const std::vector<Json> theirReveals = ada.Pushes(RoomCommand::RoundReveal);
+    ASSERT_EQ(theirReveals.size(), 3u);
+    for (const Json& reveal : theirReveals) {
+        EXPECT_FALSE(GetString(GetDict(reveal, "clips"), SeatKey(mySeat)).empty()) << "Ada hears Mia";
+        EXPECT_GT(GetSeatInt(reveal, "scores", mySeat), 60) << "a perfect copy scores well";
+        EXPECT_EQ(GetDict(reveal, "botClip").size(), 1u) << "the third seat is a bot's";
+    }
+    EXPECT_EQ(game.log.Count(fmt::format("ghế {} phát giọng", Seat(ada))), 3) << "Mia hears Ada";
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+    EXPECT_THAT(game.log.Warnings(), IsEmpty());
+
+    game.Tap("PopupResult/Next");
+    ExpectBackHome(game);
+    EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
+}
+
+TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotToTheEnd) {
+    OnlineHost game;
+    RoomPlayer ada(game.network, {.name = "Ada"});
+    StartDuel(game, ada);
+    game.WaitUntil([&] { return game.Received(RoomCommand::RoundResult, 1); }, "Round 1 did not end.");
+    ada.Cut();
+    game.WaitForText("BOT_Ada");
+
+    game.PlayToResult();
+    const Ranking ranking = game.Ranking();
+    ASSERT_EQ(ranking.size(), 2u);
+    EXPECT_TRUE(ranking[0].first == "BOT_Ada" || ranking[1].first == "BOT_Ada");
+    const int adaSeat = Seat(ada);
+    for (const int round : {2, 3}) {
+        const auto reveal = std::ranges::find_if(game.Pushes(), [&](const auto& push) {
+            return push.first == RoomCommand::RoundReveal && GetInt(push.second, "round", 0) == round;
+        });
+        ASSERT_NE(reveal, game.Pushes().end());
+        EXPECT_TRUE(GetDict(reveal->second, "botClip").contains(SeatKey(adaSeat))) << "round " << round;
+    }
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+struct Phase {
+    const char* name;
+    std::function<bool(const OnlineHost&)> reached;  // in round 2
+    std::optional<double> guestSubmitDelay = 0;
+};
+
+// Ada is slow enough that each phase lasts a while.
+const Phase phases[] = {
+    {"Loading",
+     [](const OnlineHost& game) {
+         return game.Sent(RoomCommand::RoundLoaded, 2) && !game.Received(RoomCommand::RoundPrepare, 2);
+     }},
+    {"Preparing",
+     [](const OnlineHost& game) {
+         return game.Received(RoomCommand::RoundPrepare, 2) && OnlineGameManager::Instance()->CurrentSample();
+     }},
+    {"Recording",
+     [](const OnlineHost& game) { return game.Received(RoomCommand::RoundPrepare, 2) && game.microphone.IsRunning(); }},
+    {"Submitted", [](const OnlineHost& game) { return game.log.Has("SubmitClip ack round=2"); }, std::nullopt},
+    {"Reveal",
+     [](const OnlineHost& game) { return game.Received(RoomCommand::RoundReveal, 2) && game.Find("PopupScore"); }},
+    {"Result", [](const OnlineHost& game) { return game.Received(RoomCommand::RoundResult, 2); }},
+};
+
+class CutInPhase : public testing::TestWithParam<Phase> {};
+
+TEST_P(CutInPhase, ResumesTheSeatAndTheMatchEndsAlike) {
+    OnlineHost game;
+    RoomPlayer ada(game.network, {.name = "Ada", .loadDelay = 3, .submitDelay = 0});
+    StartDuel(game, ada);
+    game.WaitUntil([&] { return game.Received(RoomCommand::RoundResult, 1); }, "Round 1 did not end.");
+    ada.script.submitDelay = GetParam().guestSubmitDelay;
+    game.WaitUntil([&] { return GetParam().reached(game); }, "The phase did not come.");
+    const int mySeat = OnlineMatchContext::MySeat();
+    game.Server().Cut();
+    game.WaitForText("Reconnecting...");
+    ada.script.submitDelay = 0;
+
+    game.PlayToResult();
+    EXPECT_EQ(game.Ranking(), RankingOf(ada));
+    ExpectTotalsOf(ada);
+    EXPECT_EQ(game.Server().Count(RoomCommand::Resume), 1);
+    const auto seatOf = [](const Json& data) { return GetInt(data, "seat", -1); };
+    EXPECT_THAT(ada.Pushes(RoomCommand::PlayerDisconnected), testing::ElementsAre(testing::ResultOf(seatOf, mySeat)));
+    EXPECT_THAT(ada.Pushes(RoomCommand::PlayerReconnected), testing::ElementsAre(testing::ResultOf(seatOf, mySeat)));
+    EXPECT_FALSE(game.Shows("Reconnecting...") || game.Shows("Waiting for next round..."));
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+
+    game.Tap("PopupResult/Next");
+    ExpectBackHome(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, CutInPhase, testing::ValuesIn(phases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gabblo
