@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "online/OnlineHost.h"
+#include "online/OnlineMatchContext.h"
+#include "online/RoomClient.h"
+#include "online/play/OnlineGameManager.h"
+
+namespace gabblo {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The test plays a server that the game should not trust.
+class HostileServerTest : public testing::Test {
+protected:
+    HostileServerTest() {
+        game.Open();
+        game.network.roomsAnswer = false;
+        RoomClient::Request(RoomCommand::CreateRoom);
+        EXPECT_TRUE(game.RunUntil(RoomClient::IsConnected));
+    }
+
+    void AnnounceMatch(Json data) {
+        game.Server().Push(RoomCommand::MatchStart, std::move(data));
+        game.WaitForScene("OnlinePlay");
+        game.Speak();
+    }
+
+    void ExpectBackHome() {
+        game.WaitForScene("Menu");
+        game.WaitUntil([&] { return game.CanTap("CustomRoom"); }, "The home screen cannot be used.");
+        EXPECT_FALSE(RoomClient::HasSession() || OnlineMatchContext::HasMatch());
+        EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
+    }
+
+    static Json Seat(Json seat, std::string name) { return {{"seat", std::move(seat)}, {"profile", {{"name", name}}}}; }
+
+    OnlineHost game;
+};
+
+TEST_F(HostileServerTest, AMatchThatCannotBeSetUpIsLoggedAndLeadsHome) {
+    const Json duel = Json::array({Seat(0, "Mia"), Seat(1, "Ada")});
+    const struct {
+        Json seats;
+        Json mySeat;
+        const char* logged;
+    } cases[] = {
+        {duel, 7, "ghế 7"},
+        {duel, "zero", "ghế -1"},
+        {"many", 0, "Thiếu ghế 0"},
+        {Json::array({5, "x", nullptr}), 0, "ghế -1"},
+        {Json::array({Seat(0, "Mia"), Seat(9, "Ada")}), 0, "Thiếu ô đứng cho ghế 9"},
+        {Json::array({Seat(0, "Mia"), Seat(1, "Ada"), Seat(2, "Bo"), Seat(3, "Cy"), Seat(4, "Di")}), 4, "ghế 4"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.seats.dump() + " mySeat " + bad.mySeat.dump());
+        game.log.Clear();
+        AnnounceMatch({{"code", "ABC123"},
+                       {"resumeToken", "token"},
+                       {"mode", "custom"},
+                       {"seats", bad.seats},
+                       {"mySeat", bad.mySeat}});
+        ExpectBackHome();
+        EXPECT_THAT(game.log.Errors(), testing::ElementsAre(HasSubstr(bad.logged)));
+
+        RoomClient::Request(RoomCommand::CreateRoom);
+        ASSERT_TRUE(game.RunUntil(RoomClient::IsConnected));
+    }
+}
+
+TEST_F(HostileServerTest, BrokenRoundPushesAreLoggedAndTheWayHomeStaysOpen) {
+    AnnounceMatch({{"code", "ABC123"},
+                   {"resumeToken", "token"},
+                   {"mode", "custom"},
+                   {"rounds", 2},
+                   {"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada")})},
+                   {"mySeat", 0}});
+    const auto sent = [&](RoomCommand command, int round) { return [=, this] { return game.Sent(command, round); }; };
+
+    game.WaitUntil(sent(RoomCommand::RoundLoaded, 1), "Round 1 was not asked for.");
+    game.Server().Push(RoomCommand::RoundPrepare, {{"round", 1}, {"soundId", FakeNetwork::Content().sounds[0].id}});
+    game.WaitUntil(sent(RoomCommand::SubmitClip, 1), "No take was sent.");
+    game.Server().Push(RoomCommand::RoundReveal, {{"round", 1},
+                                                  {"scores", {{"0", "lots"}, {"1", Json::array({1})}}},
+                                                  {"clips", {{"0", 17}, {"1", "@@ not base64 @@"}}},
+                                                  {"botClip", "none"}});
+    game.Server().Push(RoomCommand::RoundResult, {{"round", 1}, {"totals", {{"0", 1e300}, {"1", -5}}}});
+    game.WaitUntil(sent(RoomCommand::RoundLoaded, 2), "Round 2 was not asked for.");
+    EXPECT_THAT(game.log.Warnings(), testing::Contains(HasSubstr("Không giải mã được giọng ghế 1")));
+
+    game.Server().Push(RoomCommand::RoundPrepare, {{"round", 2}, {"soundId", 42}});
+    game.RunFor(2);
+    EXPECT_THAT(game.log.Errors(), testing::ElementsAre(HasSubstr("Không có mẫu")));
+    game.Tap("Home");
+    game.Tap("PopupBackHome/Leave");
+    ExpectBackHome();
+}
+
+}  // namespace
+}  // namespace gabblo
