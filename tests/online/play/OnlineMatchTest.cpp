@@ -7,6 +7,7 @@
 #include "fakenet/RoomPlayer.h"
 #include "online/OnlineHost.h"
 #include "online/OnlineMatchContext.h"
+#include "online/OnlineProfile.h"
 #include "online/RoomClient.h"
 #include "online/play/OnlineGameManager.h"
 #include "protocol/OnlinePayload.h"
@@ -29,7 +30,7 @@ Ranking RankingOf(const RoomPlayer& guest, const std::set<std::string>& botNames
     const Json start = guest.Last(RoomCommand::MatchStart);
     for (const Json& entry : GetList(start, "seats")) {
         const int seat = GetInt(entry, "seat", -1);
-        std::string name = GetString(GetDict(entry, "profile"), "name");
+        std::string name = ToDisplayName(GetString(GetDict(entry, "profile"), "name"));
         if (botNames.contains(name)) name = "BOT_" + name;
         seats.push_back({{GetSeatInt(result, "ranks", seat), seat}, {name, GetSeatInt(result, "totals", seat)}});
     }
@@ -66,17 +67,20 @@ void StartDuel(OnlineHost& game, RoomPlayer& ada) {
     game.Speak();
 }
 
-TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOther) {
+TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
     OnlineHost game;
     game.Open();
-    const std::string code = game.CreateRoom(3);
+    const std::string code = game.CreateRoom(4);
     RoomPlayer ada(game.network, {.name = "Ada", .characterId = "Panda"});
-    ada.Join(code);
-    game.WaitForText("Ada");
-    ada.SetReady();
+    RoomPlayer wolf(game.network, {.name = "Wolfgang Amadeus Moz", .characterId = "Frog"});
+    for (RoomPlayer* guest : {&ada, &wolf}) {
+        guest->Join(code);
+        guest->SetReady();
+    }
     game.WaitUntil([&] { return game.CanTap("PopupLobby/Start"); }, "Start cannot be pressed.");
     game.RunFor(1);
     game.Snapshot("online-lobby");
+    EXPECT_TRUE(game.Shows("Wolfgang…")) << "a name longer than the game allows is cut, not shrunk";
 
     game.Tap("PopupLobby/Start");
     game.WaitFor("PopupFillPlayers");
@@ -95,19 +99,21 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOther) {
     game.Snapshot("online-result");
 
     const int mySeat = GetInt(game.LastPush(RoomCommand::MatchStart), "mySeat", -1);
-    ASSERT_EQ(GetList(ada.Last(RoomCommand::MatchStart), "seats").size(), 3u) << "the empty seat was filled";
+    ASSERT_EQ(GetList(ada.Last(RoomCommand::MatchStart), "seats").size(), 4u) << "the empty seat was filled";
     EXPECT_EQ(game.Ranking(), RankingOf(ada));
-    EXPECT_EQ(game.Ranking().size(), 3u);
+    EXPECT_EQ(RankingOf(ada), RankingOf(wolf));
     ExpectTotalsOf(ada);
 
     const std::vector<Json> theirReveals = ada.Pushes(RoomCommand::RoundReveal);
     ASSERT_EQ(theirReveals.size(), 3u);
     for (const Json& reveal : theirReveals) {
-        EXPECT_FALSE(GetString(GetDict(reveal, "clips"), SeatKey(mySeat)).empty()) << "Ada hears Mia";
+        EXPECT_FALSE(GetString(GetDict(reveal, "clips"), SeatKey(mySeat)).empty()) << "the guests hear Mia";
         EXPECT_GT(GetSeatInt(reveal, "scores", mySeat), 60) << "a perfect copy scores well";
-        EXPECT_EQ(GetDict(reveal, "botClip").size(), 1u) << "the third seat is a bot's";
+        EXPECT_EQ(GetDict(reveal, "botClip").size(), 1u) << "the fourth seat is a bot's";
     }
-    EXPECT_EQ(game.log.Count(fmt::format("ghế {} phát giọng", Seat(ada))), 3) << "Mia hears Ada";
+    for (const RoomPlayer* guest : {&ada, &wolf}) {
+        EXPECT_EQ(game.log.Count(fmt::format("ghế {} phát giọng", Seat(*guest))), 3) << "Mia hears " << Seat(*guest);
+    }
     EXPECT_THAT(game.log.Errors(), IsEmpty());
     EXPECT_THAT(game.log.Warnings(), IsEmpty());
 
