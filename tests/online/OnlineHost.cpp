@@ -1,10 +1,13 @@
 #include "online/OnlineHost.h"
 
+#include <gtest/gtest.h>
+
 #include "core/save/GameProgress.h"
 #include "core/save/LogicAPI.h"
 #include "desktop/standins/StandIns.h"
 #include "engine/scene/Scenes.h"
 #include "match/result/RankingItem.h"
+#include "online/OnlineMatchContext.h"
 #include "online/RoomClient.h"
 #include "online/play/OnlineGameManager.h"
 #include "protocol/OnlinePayload.h"
@@ -12,8 +15,9 @@
 namespace gabblo {
 
 OnlineHost::OnlineHost()
-    : listening(RoomClient::CommandReceived.Subscribe(
-          [this](RoomCommand command, const Json& data) { pushes.emplace_back(command, data); })) {
+    : listening(RoomClient::CommandReceived.Subscribe([this](RoomCommand command, const Json& data) {
+          pushes.push_back({command, data, clock.seconds});
+      })) {
     LogicAPI::SetPlayerName("Mia");
     LogicAPI::MarkTutorialCompleted("home_challenge");
     LogicAPI::SetLastPlayedLevel(GameProgress::FeatureUnlockLevel - 1);
@@ -32,6 +36,21 @@ std::string OnlineHost::CreateRoom(int seats) {
     Tap("PopupRoomSettings/Create");
     WaitFor("PopupLobby/Seat0/Player");
     return RoomClient::RoomCode().value();
+}
+
+void OnlineHost::StartDuel(RoomPlayer& guest) {
+    guest.Join(CreateRoom(2));
+    guest.SetReady();
+    WaitUntil([&] { return CanTap("PopupLobby/Start"); }, "Start cannot be pressed.");
+    Tap("PopupLobby/Start");
+    WaitForScene("OnlinePlay");
+    Speak();
+}
+
+void OnlineHost::ExpectBackHome() {
+    WaitForScene("Menu");
+    WaitUntil([&] { return CanTap("CustomRoom"); }, "The home screen cannot be used.");
+    EXPECT_FALSE(RoomClient::HasSession() || OnlineMatchContext::HasMatch());
 }
 
 void OnlineHost::Speak() {
@@ -65,9 +84,10 @@ void OnlineHost::WaitForText(const std::string& text) {
     WaitUntil([&] { return Shows(text); }, '"' + text + "\" did not show.");
 }
 
-bool OnlineHost::Received(RoomCommand command, int round) const {
-    return std::ranges::any_of(pushes, [&](const auto& push) {
-        return push.first == command && OnlinePayload::GetInt(push.second, "round", 0) == round;
+bool OnlineHost::Received(RoomCommand command, int round, double secondsAgo) const {
+    return std::ranges::any_of(pushes, [&](const Push& push) {
+        return push.command == command && OnlinePayload::GetInt(push.data, "round", 0) == round &&
+               clock.seconds - push.at >= secondsAgo;
     });
 }
 
@@ -81,7 +101,7 @@ bool OnlineHost::Sent(RoomCommand command, int round) const {
 
 Json OnlineHost::LastPush(RoomCommand command) const {
     for (auto push = pushes.rbegin(); push != pushes.rend(); ++push) {
-        if (push->first == command) return push->second;
+        if (push->command == command) return push->data;
     }
     return nullptr;
 }

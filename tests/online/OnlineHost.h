@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "fakenet/RoomPlayer.h"
 #include "game/GameHost.h"
 #include "protocol/RoomCommand.h"
 
@@ -23,19 +24,32 @@ public:
     /// Through the home screen, with filling on; returns once the lobby shows the room.
     std::string CreateRoom(int seats);
 
+    /// From the home screen: hosts a room of two that the guest joins, and starts its match.
+    void StartDuel(RoomPlayer& guest);
+
     /// From now on every take is a perfect copy of the round's sample.
     void Speak();
 
     /// Runs until the result screen is open, closing ads on the way.
     void PlayToResult();
 
+    /// The home screen can be used, and nothing is left of the match.
+    void ExpectBackHome();
+
     void WaitUntil(const std::function<bool()>& condition, const std::string& failure, float seconds = 120);
     void WaitFor(const std::string& path);
     void WaitForText(const std::string& text);
 
+    struct Push {
+        RoomCommand command;
+        Json data;
+        double at;  ///< on the virtual clock
+    };
+
     /// What the server pushed to the game, and what the game sent, over all its connections, in order.
-    const std::vector<std::pair<RoomCommand, Json>>& Pushes() const { return pushes; }
-    bool Received(RoomCommand command, int round) const;
+    const std::vector<Push>& Pushes() const { return pushes; }
+    /// At least that many seconds ago.
+    bool Received(RoomCommand command, int round, double secondsAgo = 0) const;
     bool Sent(RoomCommand command, int round) const;
     Json LastPush(RoomCommand command) const;
 
@@ -45,7 +59,7 @@ public:
     FakeConnection& Server() const { return network.LastConnection(); }
 
 private:
-    std::vector<std::pair<RoomCommand, Json>> pushes;
+    std::vector<Push> pushes;
     Subscription listening;
 };
 

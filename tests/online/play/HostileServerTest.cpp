@@ -29,9 +29,7 @@ protected:
     }
 
     void ExpectBackHome() {
-        game.WaitForScene("Menu");
-        game.WaitUntil([&] { return game.CanTap("CustomRoom"); }, "The home screen cannot be used.");
-        EXPECT_FALSE(RoomClient::HasSession() || OnlineMatchContext::HasMatch());
+        game.ExpectBackHome();
         EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
     }
 

@@ -49,24 +49,6 @@ void ExpectTotalsOf(const RoomPlayer& guest) {
     EXPECT_EQ(hud.PlayerTotalScore(), GetSeatInt(result, "totals", OnlineMatchContext::MySeat()));
 }
 
-void ExpectBackHome(OnlineHost& game) {
-    game.WaitForScene("Menu");
-    game.WaitUntil([&] { return game.CanTap("CustomRoom"); }, "The home screen cannot be used.");
-    EXPECT_FALSE(RoomClient::HasSession() || OnlineMatchContext::HasMatch());
-}
-
-// Mia hosts a room of two that Ada joins, and the match begins.
-void StartDuel(OnlineHost& game, RoomPlayer& ada) {
-    game.Open();
-    ada.Join(game.CreateRoom(2));
-    game.WaitForText("Ada");
-    ada.SetReady();
-    game.WaitUntil([&] { return game.CanTap("PopupLobby/Start"); }, "Start cannot be pressed.");
-    game.Tap("PopupLobby/Start");
-    game.WaitForScene("OnlinePlay");
-    game.Speak();
-}
-
 TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
     OnlineHost game;
     game.Open();
@@ -118,14 +100,15 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
     EXPECT_THAT(game.log.Warnings(), IsEmpty());
 
     game.Tap("PopupResult/Next");
-    ExpectBackHome(game);
+    game.ExpectBackHome();
     EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
 }
 
 TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotToTheEnd) {
     OnlineHost game;
     RoomPlayer ada(game.network, {.name = "Ada"});
-    StartDuel(game, ada);
+    game.Open();
+    game.StartDuel(ada);
     game.WaitUntil([&] { return game.Received(RoomCommand::RoundResult, 1); }, "Round 1 did not end.");
     ada.Cut();
     game.WaitForText("BOT_Ada");
@@ -136,48 +119,56 @@ TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotToTheEnd) {
     EXPECT_TRUE(ranking[0].first == "BOT_Ada" || ranking[1].first == "BOT_Ada");
     const int adaSeat = Seat(ada);
     for (const int round : {2, 3}) {
-        const auto reveal = std::ranges::find_if(game.Pushes(), [&](const auto& push) {
-            return push.first == RoomCommand::RoundReveal && GetInt(push.second, "round", 0) == round;
+        const auto reveal = std::ranges::find_if(game.Pushes(), [&](const OnlineHost::Push& push) {
+            return push.command == RoomCommand::RoundReveal && GetInt(push.data, "round", 0) == round;
         });
         ASSERT_NE(reveal, game.Pushes().end());
-        EXPECT_TRUE(GetDict(reveal->second, "botClip").contains(SeatKey(adaSeat))) << "round " << round;
+        EXPECT_TRUE(GetDict(reveal->data, "botClip").contains(SeatKey(adaSeat))) << "round " << round;
     }
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
 struct Phase {
     const char* name;
-    std::function<bool(const OnlineHost&)> reached;  // in round 2
-    std::optional<double> guestSubmitDelay = 0;
+    std::function<bool(const OnlineHost&, int round)> reached;
+    std::optional<double> guestSubmitDelay = 0;  ///< in that round
 };
 
-// Ada is slow enough that each phase lasts a while.
+// Ada is slow enough to load that each phase lasts a while.
 const Phase phases[] = {
     {"Loading",
-     [](const OnlineHost& game) {
-         return game.Sent(RoomCommand::RoundLoaded, 2) && !game.Received(RoomCommand::RoundPrepare, 2);
+     [](const OnlineHost& game, int round) {
+         return game.Sent(RoomCommand::RoundLoaded, round) && !game.Received(RoomCommand::RoundPrepare, round);
      }},
     {"Preparing",
-     [](const OnlineHost& game) {
-         return game.Received(RoomCommand::RoundPrepare, 2) && OnlineGameManager::Instance()->CurrentSample();
+     [](const OnlineHost& game, int round) {
+         return game.Received(RoomCommand::RoundPrepare, round) && OnlineGameManager::Instance()->CurrentSample();
      }},
     {"Recording",
-     [](const OnlineHost& game) { return game.Received(RoomCommand::RoundPrepare, 2) && game.microphone.IsRunning(); }},
-    {"Submitted", [](const OnlineHost& game) { return game.log.Has("SubmitClip ack round=2"); }, std::nullopt},
-    {"Reveal",
-     [](const OnlineHost& game) { return game.Received(RoomCommand::RoundReveal, 2) && game.Find("PopupScore"); }},
-    {"Result", [](const OnlineHost& game) { return game.Received(RoomCommand::RoundResult, 2); }},
+     [](const OnlineHost& game, int round) {
+         return game.Received(RoomCommand::RoundPrepare, round) && game.microphone.IsRunning();
+     }},
+    {"Submitted",
+     [](const OnlineHost& game, int round) { return game.log.Has(fmt::format("SubmitClip ack round={}", round)); },
+     std::nullopt},
+    // The server sends the round's result with its reveal.
+    {"Reveal", [](const OnlineHost& game, int round) { return game.Received(RoomCommand::RoundReveal, round); }},
+    // Before the last round's are over, the match result comes.
+    {"Turns", [](const OnlineHost& game, int round) { return game.Received(RoomCommand::RoundReveal, round, 3); }},
 };
 
-class CutInPhase : public testing::TestWithParam<Phase> {};
+class CutInPhase : public testing::TestWithParam<std::tuple<Phase, int>> {};
 
 TEST_P(CutInPhase, ResumesTheSeatAndTheMatchEndsAlike) {
+    const auto& [phase, round] = GetParam();
     OnlineHost game;
     RoomPlayer ada(game.network, {.name = "Ada", .loadDelay = 3, .submitDelay = 0});
-    StartDuel(game, ada);
-    game.WaitUntil([&] { return game.Received(RoomCommand::RoundResult, 1); }, "Round 1 did not end.");
-    ada.script.submitDelay = GetParam().guestSubmitDelay;
-    game.WaitUntil([&] { return GetParam().reached(game); }, "The phase did not come.");
+    game.Open();
+    game.StartDuel(ada);
+    game.WaitUntil([&] { return round == 1 || game.Received(RoomCommand::RoundResult, round - 1); },
+                   "The round before did not end.");
+    ada.script.submitDelay = phase.guestSubmitDelay;
+    game.WaitUntil([&] { return phase.reached(game, round); }, "The phase did not come.");
     const int mySeat = OnlineMatchContext::MySeat();
     game.Server().Cut();
     game.WaitForText("Reconnecting...");
@@ -194,11 +185,14 @@ TEST_P(CutInPhase, ResumesTheSeatAndTheMatchEndsAlike) {
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 
     game.Tap("PopupResult/Next");
-    ExpectBackHome(game);
+    game.ExpectBackHome();
 }
 
-INSTANTIATE_TEST_SUITE_P(OnlineMatch, CutInPhase, testing::ValuesIn(phases),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The first round, a middle one and the last, after which the match result is still to come.
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, CutInPhase, testing::Combine(testing::ValuesIn(phases), testing::Values(1, 2, 3)),
+                         [](const auto& info) {
+                             return fmt::format("{}InRound{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace gabblo
