@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "match/result/RankingItem.h"
 #include "online/OnlineMatchContext.h"
+#include "online/OnlineProfile.h"
 #include "online/RoomClient.h"
 #include "online/play/OnlineGameManager.h"
 #include "protocol/OnlinePayload.h"
@@ -106,13 +107,29 @@ Json OnlineHost::LastPush(RoomCommand command) const {
     return nullptr;
 }
 
-std::vector<std::pair<std::string, int>> OnlineHost::Ranking() const {
-    std::vector<std::pair<std::string, int>> rows;
+OnlineHost::RankedRows OnlineHost::Ranking() const {
+    RankedRows rows;
     for (int i = 0; const Object* row = Find("PopupResult/Ranking_Item_" + std::to_string(i)); ++i) {
         const RankingItem& item = *row->GetInChildren<RankingItem>();
         rows.emplace_back(item.nameText->text, std::stoi(item.scoreText->text));
     }
     return rows;
+}
+
+OnlineHost::RankedRows OnlineHost::RankingOf(const RoomPlayer& guest) {
+    using namespace OnlinePayload;
+    const Json result = guest.Last(RoomCommand::MatchResult);
+    const Json start = guest.Last(RoomCommand::MatchStart);
+    std::vector<std::pair<std::pair<int, int>, std::pair<std::string, int>>> seats;
+    for (const Json& entry : GetList(start, "seats")) {
+        const int seat = GetInt(entry, "seat", -1);
+        const std::string name = ToDisplayName(GetString(GetDict(entry, "profile"), "name"));
+        seats.push_back({{GetSeatInt(result, "ranks", seat), seat}, {name, GetSeatInt(result, "totals", seat)}});
+    }
+    std::ranges::sort(seats);
+    RankedRows ranking;
+    for (const auto& [order, row] : seats) ranking.push_back(row);
+    return ranking;
 }
 
 }  // namespace gabblo

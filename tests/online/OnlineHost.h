@@ -53,8 +53,13 @@ public:
     bool Sent(RoomCommand command, int round) const;
     Json LastPush(RoomCommand command) const;
 
+    using RankedRows = std::vector<std::pair<std::string, int>>;
+
     /// The names and scores of the result screen, top first.
-    std::vector<std::pair<std::string, int>> Ranking() const;
+    RankedRows Ranking() const;
+
+    /// What the guest was told, with the names as the game shows them.
+    static RankedRows RankingOf(const RoomPlayer& guest);
 
     FakeConnection& Server() const { return network.LastConnection(); }
 

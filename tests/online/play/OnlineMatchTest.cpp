@@ -1,5 +1,3 @@
-#include <set>
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -17,27 +15,9 @@ namespace {
 
 using namespace OnlinePayload;
 using testing::IsEmpty;
-using Ranking = std::vector<std::pair<std::string, int>>;
 
 int Seat(const RoomPlayer& player) {
     return GetInt(player.Last(RoomCommand::MatchStart), "mySeat", -1);
-}
-
-// The ranking as the guest was told it, with the names that the game shows.
-Ranking RankingOf(const RoomPlayer& guest, const std::set<std::string>& botNames = {}) {
-    const Json result = guest.Last(RoomCommand::MatchResult);
-    std::vector<std::pair<std::pair<int, int>, std::pair<std::string, int>>> seats;
-    const Json start = guest.Last(RoomCommand::MatchStart);
-    for (const Json& entry : GetList(start, "seats")) {
-        const int seat = GetInt(entry, "seat", -1);
-        std::string name = ToDisplayName(GetString(GetDict(entry, "profile"), "name"));
-        if (botNames.contains(name)) name = "BOT_" + name;
-        seats.push_back({{GetSeatInt(result, "ranks", seat), seat}, {name, GetSeatInt(result, "totals", seat)}});
-    }
-    std::ranges::sort(seats);
-    Ranking ranking;
-    for (const auto& [order, row] : seats) ranking.push_back(row);
-    return ranking;
 }
 
 // The running totals that the HUD was left with, against the server's.
@@ -82,8 +62,8 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
 
     const int mySeat = GetInt(game.LastPush(RoomCommand::MatchStart), "mySeat", -1);
     ASSERT_EQ(GetList(ada.Last(RoomCommand::MatchStart), "seats").size(), 4u) << "the empty seat was filled";
-    EXPECT_EQ(game.Ranking(), RankingOf(ada));
-    EXPECT_EQ(RankingOf(ada), RankingOf(wolf));
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    EXPECT_EQ(OnlineHost::RankingOf(ada), OnlineHost::RankingOf(wolf));
     ExpectTotalsOf(ada);
 
     const std::vector<Json> theirReveals = ada.Pushes(RoomCommand::RoundReveal);
@@ -114,7 +94,7 @@ TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotToTheEnd) {
     game.WaitForText("BOT_Ada");
 
     game.PlayToResult();
-    const Ranking ranking = game.Ranking();
+    const OnlineHost::RankedRows ranking = game.Ranking();
     ASSERT_EQ(ranking.size(), 2u);
     EXPECT_TRUE(ranking[0].first == "BOT_Ada" || ranking[1].first == "BOT_Ada");
     const int adaSeat = Seat(ada);
@@ -175,7 +155,7 @@ TEST_P(CutInPhase, ResumesTheSeatAndTheMatchEndsAlike) {
     ada.script.submitDelay = 0;
 
     game.PlayToResult();
-    EXPECT_EQ(game.Ranking(), RankingOf(ada));
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
     ExpectTotalsOf(ada);
     EXPECT_EQ(game.Server().Count(RoomCommand::Resume), 1);
     const auto seatOf = [](const Json& data) { return GetInt(data, "seat", -1); };
