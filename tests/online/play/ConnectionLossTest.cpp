@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scenes.h"
 #include "online/OnlineHost.h"
 #include "online/RoomClient.h"
 
@@ -37,6 +38,8 @@ TEST_F(ConnectionLossTest, OnceTheMatchResultHasComeADropEndsTheMatch) {
         game.WaitUntil([&] { return reached(game); }, "The moment did not come.");
         game.Server().Cut();
         game.WaitForText("Connection lost");
+        game.RunFor(0.5f);
+        game.Snapshot("online-connection-lost");
         game.ExpectBackHome();
         EXPECT_EQ(Count(RoomCommand::Resume), 0);
         ada.Leave();
@@ -49,10 +52,13 @@ TEST_F(ConnectionLossTest, AServerThatStaysAwayEndsTheResumeWhenItsWindowCloses)
     CutInRound(2);
     const std::size_t connections = game.network.Connections().size();
     game.RunFor(27);
-    EXPECT_TRUE(game.Shows("Reconnecting..."));
+    game.Snapshot("online-reconnecting-offline");
+    EXPECT_EQ(Scenes::ActiveName(), "OnlinePlay");
     EXPECT_GE(game.network.Connections().size(), connections + 10) << "it tries again every 2 s";
+    EXPECT_TRUE(game.Shows("No connection"));
+    EXPECT_FALSE(game.Shows("Reconnecting...")) << "the status gives way to the notice that says as much";
 
-    game.WaitForText("Connection lost");
+    game.WaitForScene("Menu");
     game.network.serverUp = true;  // or the menu would say that the game is offline
     game.ExpectBackHome();
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
@@ -65,25 +71,35 @@ TEST_F(ConnectionLossTest, AResumeThatTheServerRefusesEndsTheMatchAtOnce) {
     CutInRound(2);
     ada.Cut();
     game.RunFor(6);
-    ASSERT_TRUE(game.Shows("Reconnecting..."));
+    ASSERT_EQ(Scenes::ActiveName(), "OnlinePlay");
 
     game.network.serverUp = true;
-    game.WaitUntil([&] { return game.Shows("Connection lost"); }, "The refusal was not taken.", 3);
+    game.WaitForScene("Menu", 8);
     game.ExpectBackHome();
+    EXPECT_GE(Count(RoomCommand::Resume), 1);
 }
 
 TEST_F(ConnectionLossTest, LeavingWhileReconnectingStopsTryingAndGoesHome) {
     game.Open();
     game.StartDuel(ada);
-    CutInRound(1);
+    game.WaitUntil([&] { return game.Received(RoomCommand::RoundPrepare, 1); }, "The round did not come.");
+    game.network.connects = FakeNetwork::Connects::Hang;
+    game.Server().Cut();
+    game.WaitForText("Reconnecting...");
+    game.Snapshot("online-reconnecting");
+
+    game.Tap("Home");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.Shows("Reconnecting...")) << "the dialog's title and close button are not covered";
+    game.Tap("PopupBackHome/Stay");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("Reconnecting..."); }, 1));
+
     game.Tap("Home");
     game.Tap("PopupBackHome/Leave");
     const std::size_t connections = game.network.Connections().size();
-    game.network.serverUp = true;
     game.ExpectBackHome();
     game.RunFor(10);
     EXPECT_EQ(game.network.Connections().size(), connections);
-    EXPECT_FALSE(game.Shows("Reconnecting..."));
 }
 
 TEST_F(ConnectionLossTest, OnlyALongPauseResumesTheSeatOnANewConnection) {
