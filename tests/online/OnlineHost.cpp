@@ -107,6 +107,11 @@ Json OnlineHost::LastPush(RoomCommand command) const {
     return nullptr;
 }
 
+int OnlineHost::CountEvents(const std::string& name) const {
+    const auto events = Services().analytics.events.All();
+    return static_cast<int>(std::ranges::count(events, name, &AnalyticsStandIn::LoggedEvent::name));
+}
+
 OnlineHost::RankedRows OnlineHost::Ranking() const {
     RankedRows rows;
     for (int i = 0; const Object* row = Find("PopupResult/Ranking_Item_" + std::to_string(i)); ++i) {

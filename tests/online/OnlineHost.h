@@ -53,6 +53,9 @@ public:
     bool Sent(RoomCommand command, int round) const;
     Json LastPush(RoomCommand command) const;
 
+    /// Of analytics.
+    int CountEvents(const std::string& name) const;
+
     using RankedRows = std::vector<std::pair<std::string, int>>;
 
     /// The names and scores of the result screen, top first.

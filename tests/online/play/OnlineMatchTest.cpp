@@ -64,6 +64,7 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
     ASSERT_EQ(GetList(ada.Last(RoomCommand::MatchStart), "seats").size(), 4u) << "the empty seat was filled";
     EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
     EXPECT_EQ(OnlineHost::RankingOf(ada), OnlineHost::RankingOf(wolf));
+    EXPECT_EQ(game.CountEvents("count_player_end"), 1);
     ExpectTotalsOf(ada);
 
     const std::vector<Json> theirReveals = ada.Pushes(RoomCommand::RoundReveal);
@@ -105,6 +106,32 @@ TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotToTheEnd) {
         ASSERT_NE(reveal, game.Pushes().end());
         EXPECT_TRUE(GetDict(reveal->data, "botClip").contains(SeatKey(adaSeat))) << "round " << round;
     }
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+TEST(OnlineMatch, AQuickMatchIntroducesTheRivalThenPlaysFromTheSecondSeat) {
+    OnlineHost game;
+    game.Open();
+    RoomPlayer ada(game.network, {.name = "Ada", .characterId = "Panda"});
+    ada.FindMatch();
+    game.RunFor(1);
+    game.Tap("OnlineVersus");
+    game.WaitForScene("OnlinePlay");
+    game.Speak();
+    game.WaitFor("VersusIntro/RivalSide");
+    game.RunFor(1);
+    game.Snapshot("online-versus");
+    EXPECT_TRUE(game.Shows("Ada") && game.Shows("Mia"));
+    ASSERT_EQ(OnlineMatchContext::MySeat(), 1);
+    const auto standsOn = [&](const char* figure, const char* point) {
+        return glm::distance(game.Find(figure)->Position(), game.Find(point)->Position()) < 0.01f;
+    };
+    EXPECT_TRUE(standsOn("OnlineSeat_0", "PlayerSpawnVS"));
+    EXPECT_TRUE(standsOn(OnlineGameManager::Instance()->steps->playerMovement->Owner().name.c_str(), "SpawnPointVS"));
+
+    game.PlayToResult();
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    EXPECT_EQ(game.CountEvents("count_player_end"), 0) << "only for a room's match";
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
@@ -153,6 +180,10 @@ TEST_P(CutInPhase, ResumesTheSeatAndTheMatchEndsAlike) {
     game.Server().Cut();
     game.WaitForText("Reconnecting...");
     ada.script.submitDelay = 0;
+    if (game.RunUntil([&] { return game.Shows("Waiting for next round..."); }, 1)) {
+        game.RunFor(0.5f);
+        game.Snapshot("online-waiting-for-next-round");
+    }
 
     game.PlayToResult();
     EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
