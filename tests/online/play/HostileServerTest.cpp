@@ -5,6 +5,9 @@
 #include "online/OnlineMatchContext.h"
 #include "online/RoomClient.h"
 #include "online/play/OnlineGameManager.h"
+#include "protocol/Base64.h"
+#include "voice/OpusVoice.h"
+#include "voice/Resample.h"
 
 namespace gabblo {
 namespace {
@@ -94,6 +97,45 @@ TEST_F(HostileServerTest, BrokenRoundPushesAreLoggedAndTheWayHomeStaysOpen) {
     game.Tap("Home");
     game.Tap("PopupBackHome/Leave");
     ExpectBackHome();
+}
+
+TEST_F(HostileServerTest, PushesThatComeEarlyWaitForTheirTurnAndSeatsPlayInOrder) {
+    AnnounceMatch({{"code", "ABC123"},
+                   {"resumeToken", "token"},
+                   {"mode", "custom"},
+                   {"rounds", 1},
+                   {"seats", Json::array({Seat(2, "Cy"), Seat(0, "Bo"), Seat(1, "Mia")})},
+                   {"mySeat", 1}});
+    const RoomContent::Sound& sound = FakeNetwork::Content().sounds[0];
+    const std::string voice = Base64::Encode(OpusVoice::Encode(MixToMono(sound.clip), sound.clip.frequency));
+    game.WaitUntil([&] { return game.Sent(RoomCommand::RoundLoaded, 1); }, "Round 1 was not asked for.");
+    game.Server().Push(RoomCommand::RoundPrepare, {{"round", 1}, {"soundId", sound.id}});
+    game.Server().Push(RoomCommand::RoundReveal, {{"round", 1},
+                                                  {"scores", {{"0", 40}, {"1", 90}, {"2", 70}}},
+                                                  {"botClip", {{"2", 0}}},
+                                                  {"clips", {{"0", voice}, {"1", voice}}}});
+    game.Server().Push(RoomCommand::MatchResult, {{"ranks", {{"0", 2}, {"2", 1}}}, {"totals", {{"0", 4}, {"2", 7}}}});
+
+    // Each turn ends on its seat's score.
+    std::vector<std::string> scores;
+    game.WaitUntil(
+        [&] {
+            for (const char* score : {"40/100", "90/100", "70/100"}) {
+                if (game.Shows(score) && std::ranges::find(scores, score) == scores.end()) scores.push_back(score);
+            }
+            EXPECT_FALSE(game.Shows("Waiting For Other Players")) << "the reveal had come";
+            return scores.size() == 3;
+        },
+        "Not every seat took its turn.");
+    EXPECT_THAT(scores, testing::ElementsAre("40/100", "90/100", "70/100"));
+    EXPECT_TRUE(game.log.Has("ghế 0 phát giọng"));
+    game.RunFor(10);
+    EXPECT_FALSE(game.Find("PopupResult")) << "the match result waits for the round's";
+
+    game.Server().Push(RoomCommand::RoundResult, {{"round", 1}, {"totals", {{"0", 4}, {"1", 9}, {"2", 7}}}});
+    game.PlayToResult();
+    EXPECT_EQ(game.Ranking(), (OnlineHost::RankedRows{{"Mia", 0}, {"Cy", 7}, {"Bo", 4}})) << "no rank comes first";
+    EXPECT_TRUE(game.Shows("YOU LOSE"));
 }
 
 }  // namespace

@@ -85,28 +85,30 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
     EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
 }
 
-TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotToTheEnd) {
+TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotUntilTheyComeBack) {
     OnlineHost game;
-    RoomPlayer ada(game.network, {.name = "Ada"});
     game.Open();
-    game.StartDuel(ada);
-    game.WaitUntil([&] { return game.Received(RoomCommand::RoundResult, 1); }, "Round 1 did not end.");
-    ada.Cut();
-    game.WaitForText("BOT_Ada");
+    for (const bool comesBack : {false, true}) {
+        SCOPED_TRACE(comesBack ? "comes back" : "stays away");
+        RoomPlayer ada(game.network, {.name = "Ada"});
+        game.StartDuel(ada);
+        game.WaitUntil([&] { return !ada.Pushes(RoomCommand::RoundResult).empty(); }, "Round 1 did not end.");
+        ada.Cut();
+        game.WaitForText("BOT_Ada");
+        if (comesBack) {
+            ada.Resume();
+            game.WaitUntil([&] { return !game.Shows("BOT_Ada"); }, "Ada was not given her seat back.");
+        }
 
-    game.PlayToResult();
-    const OnlineHost::RankedRows ranking = game.Ranking();
-    ASSERT_EQ(ranking.size(), 2u);
-    EXPECT_TRUE(ranking[0].first == "BOT_Ada" || ranking[1].first == "BOT_Ada");
-    const int adaSeat = Seat(ada);
-    for (const int round : {2, 3}) {
-        const auto reveal = std::ranges::find_if(game.Pushes(), [&](const OnlineHost::Push& push) {
-            return push.command == RoomCommand::RoundReveal && GetInt(push.data, "round", 0) == round;
-        });
-        ASSERT_NE(reveal, game.Pushes().end());
-        EXPECT_TRUE(GetDict(reveal->data, "botClip").contains(SeatKey(adaSeat))) << "round " << round;
+        game.PlayToResult();
+        const std::string shown = comesBack ? "Ada" : "BOT_Ada";
+        EXPECT_THAT(game.Ranking(), testing::Contains(testing::Pair(shown, testing::_)));
+        const Json lastReveal = game.LastPush(RoomCommand::RoundReveal);
+        EXPECT_EQ(GetDict(lastReveal, "botClip").contains(SeatKey(Seat(ada))), !comesBack);
+        EXPECT_THAT(game.log.Errors(), IsEmpty());
+        game.Tap("PopupResult/Next");
+        game.ExpectBackHome();
     }
-    EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
 TEST(OnlineMatch, AQuickMatchIntroducesTheRivalThenPlaysFromTheSecondSeat) {
