@@ -66,6 +66,8 @@ TEST_F(LobbyTest, ARefusedJoinIsNamedAndTheFormStaysUsable) {
 
     JoinByCode("ZZZZZZ");
     game.WaitForText("Room not found");
+    game.RunFor(1);
+    game.Snapshot("online-join-refused");
     EXPECT_FALSE(RoomClient::HasSession());
     game.Tap("PopupNotification/OK");
     game.Tap("PopupJoinCode/Code");

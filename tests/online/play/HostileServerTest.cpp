@@ -99,6 +99,33 @@ TEST_F(HostileServerTest, BrokenRoundPushesAreLoggedAndTheWayHomeStaysOpen) {
     ExpectBackHome();
 }
 
+TEST_F(HostileServerTest, AStrangeResumeAnswerIsTakenAndTheWayHomeStaysOpen) {
+    AnnounceMatch({{"code", "ABC123"},
+                   {"resumeToken", "token"},
+                   {"mode", "custom"},
+                   {"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada")})},
+                   {"mySeat", 0}});
+    game.WaitUntil([&] { return game.Sent(RoomCommand::RoundLoaded, 1); }, "Round 1 was not asked for.");
+    game.Server().Cut();
+    game.WaitUntil([&] { return game.Server().Count(RoomCommand::Resume) == 1; }, "No resume was asked for.");
+    EXPECT_EQ(game.Server().Requests().back().data, Json({{"code", "ABC123"}, {"seat", 0}, {"token", "token"}}));
+
+    game.Server().Ack(0, {{"err", 0},
+                          {"data",
+                           {{"code", 7},
+                            {"mySeat", "x"},
+                            {"seats", {{"0", "Mia"}}},
+                            {"round", "two"},
+                            {"phase", 5},
+                            {"totals", Json::array()}}}});
+    game.RunFor(2);
+    EXPECT_FALSE(game.Shows("Reconnecting..."));
+    game.Tap("Home");
+    game.Tap("PopupBackHome/Leave");
+    ExpectBackHome();
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
 TEST_F(HostileServerTest, PushesThatComeEarlyWaitForTheirTurnAndSeatsPlayInOrder) {
     AnnounceMatch({{"code", "ABC123"},
                    {"resumeToken", "token"},
