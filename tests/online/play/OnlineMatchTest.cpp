@@ -140,6 +140,8 @@ TEST(OnlineMatch, AQuickMatchIntroducesTheRivalThenPlaysFromTheSecondSeat) {
 struct Phase {
     const char* name;
     std::function<bool(const OnlineHost&, int round)> reached;
+    /// Or else a bot may have played the round, when the others were done while the player was away.
+    bool takeIsHeard = true;
     std::optional<double> guestSubmitDelay = 0;  ///< in that round
 };
 
@@ -152,14 +154,16 @@ const Phase phases[] = {
     {"Preparing",
      [](const OnlineHost& game, int round) {
          return game.Received(RoomCommand::RoundPrepare, round) && OnlineGameManager::Instance()->CurrentSample();
-     }},
+     },
+     false},
     {"Recording",
      [](const OnlineHost& game, int round) {
          return game.Received(RoomCommand::RoundPrepare, round) && game.microphone.IsRunning();
-     }},
+     },
+     false},
     {"Submitted",
      [](const OnlineHost& game, int round) { return game.log.Has(fmt::format("SubmitClip ack round={}", round)); },
-     std::nullopt},
+     true, std::nullopt},
     // The server sends the round's result with its reveal.
     {"Reveal", [](const OnlineHost& game, int round) { return game.Received(RoomCommand::RoundReveal, round); }},
     // Before the last round's are over, the match result comes.
@@ -196,6 +200,17 @@ TEST_P(CutInPhase, ResumesTheSeatAndTheMatchEndsAlike) {
     EXPECT_THAT(ada.Pushes(RoomCommand::PlayerReconnected), testing::ElementsAre(testing::ResultOf(seatOf, mySeat)));
     EXPECT_FALSE(game.Shows("Reconnecting...") || game.Shows("Waiting for next round..."));
     EXPECT_THAT(game.log.Errors(), IsEmpty());
+
+    // Mia's seat is never left silent: a round whose take was not in yet is played again from its start.
+    const std::vector<Json> reveals = ada.Pushes(RoomCommand::RoundReveal);
+    ASSERT_EQ(reveals.size(), 3u);
+    for (const Json& reveal : reveals) {
+        const int played = GetInt(reveal, "round", 0);
+        const bool heard = !GetString(GetDict(reveal, "clips"), SeatKey(mySeat)).empty();
+        const bool byBot = GetDict(reveal, "botClip").contains(SeatKey(mySeat));
+        EXPECT_NE(heard, byBot) << "round " << played;
+        if (played != round || phase.takeIsHeard) EXPECT_TRUE(heard) << "round " << played;
+    }
 
     game.Tap("PopupResult/Next");
     game.ExpectBackHome();
