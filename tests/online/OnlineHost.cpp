@@ -12,6 +12,7 @@
 #include "online/RoomClient.h"
 #include "online/play/OnlineGameManager.h"
 #include "protocol/OnlinePayload.h"
+#include "ui/widgets/EasyButton.h"
 
 namespace gabblo {
 
@@ -42,10 +43,15 @@ std::string OnlineHost::CreateRoom(int seats) {
 void OnlineHost::StartDuel(RoomPlayer& guest) {
     guest.Join(CreateRoom(2));
     guest.SetReady();
-    WaitUntil([&] { return CanTap("PopupLobby/Start"); }, "Start cannot be pressed.");
+    WaitUntil([&] { return CanPress("PopupLobby/Start"); }, "Start cannot be pressed.");
     Tap("PopupLobby/Start");
     WaitForScene("OnlinePlay");
     Speak();
+}
+
+bool OnlineHost::CanPress(const std::string& path) const {
+    const EasyButton* button = CanTap(path) ? Find(path)->Get<EasyButton>() : nullptr;
+    return button && !button->Disable();
 }
 
 void OnlineHost::ExpectBackHome() {

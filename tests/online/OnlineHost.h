@@ -33,6 +33,9 @@ public:
     /// Runs until the result screen is open, closing ads on the way.
     void PlayToResult();
 
+    /// A button that a tap would reach, and that is not disabled.
+    bool CanPress(const std::string& path) const;
+
     /// The home screen can be used, and nothing is left of the match.
     void ExpectBackHome();
 

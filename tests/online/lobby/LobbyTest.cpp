@@ -4,7 +4,6 @@
 #include "online/OnlineMatchContext.h"
 #include "online/RoomClient.h"
 #include "protocol/OnlinePayload.h"
-#include "ui/widgets/EasyButton.h"
 
 namespace gabblo {
 namespace {
@@ -23,9 +22,7 @@ protected:
         game.Tap("PopupJoinCode/Enter");
     }
 
-    bool CanStart() const {
-        return game.CanTap("PopupLobby/Start") && !game.Find("PopupLobby/Start")->Get<EasyButton>()->Disable();
-    }
+    bool CanStart() const { return game.CanPress("PopupLobby/Start"); }
 
     OnlineHost game;
     RoomPlayer ada{game.network, {.name = "Ada", .characterId = "Panda"}};

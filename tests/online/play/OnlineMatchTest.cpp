@@ -39,7 +39,7 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
         guest->Join(code);
         guest->SetReady();
     }
-    game.WaitUntil([&] { return game.CanTap("PopupLobby/Start"); }, "Start cannot be pressed.");
+    game.WaitUntil([&] { return game.CanPress("PopupLobby/Start"); }, "Start cannot be pressed.");
     game.RunFor(1);
     game.Snapshot("online-lobby");
     EXPECT_TRUE(game.Shows("Wolfgang…")) << "a name longer than the game allows is cut, not shrunk";
