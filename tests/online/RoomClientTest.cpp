@@ -256,17 +256,17 @@ TEST_F(RoomClientTest, PushesAreRaisedAndAClosedRoomIsForgottenAfterItsListeners
 
 TEST_F(RoomClientTest, OtherThreadsMayAskAndCallbacksComeOnTheMainThread) {
     std::optional<std::thread::id> answeredOn;
-    std::thread([&] {
+    std::jthread asker([&] {
         RoomClient::Request(RoomCommand::FindMatch,
                             [&](RoomError, const Json&) { answeredOn = std::this_thread::get_id(); });
-    }).join();
-    Connect();
+    });
+    Connect();  // while it asks
     Server().Ack(0, {{"err", 0}});
     game.Step(2);
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
 
-    std::thread([] { RoomClient::Disconnect(); }).join();
-    ASSERT_TRUE(game.RunUntil([] { return !RoomClient::HasSession(); }, 1));
+    std::jthread leaver([] { RoomClient::Disconnect(); });
+    EXPECT_TRUE(game.RunUntil([] { return !RoomClient::HasSession(); }, 1));
 }
 
 }  // namespace
