@@ -54,6 +54,22 @@ TEST_F(LobbyTest, AGuestJoinsByATypedCodeGetsReadyAndPlaysFromItsOwnSeat) {
     EXPECT_THAT(game.log.Warnings(), testing::IsEmpty());
 }
 
+TEST_F(LobbyTest, AnInvitationThatIsCopiedCanBePastedToJoin) {
+    ada.Create({.maxSlots = 2});
+    ASSERT_TRUE(game.RunUntil([&] { return !ada.Code().empty(); }));
+    game.platform.clipboard = "Gabblo room code: " + ada.Code() + " - come and play!";
+    game.Tap("CustomRoom");
+    game.Tap("PopupCustomRoom/Join");
+    game.Tap("PopupJoinCode/Paste");
+    game.Tap("PopupJoinCode/Enter");
+    game.WaitFor("PopupLobby/Seat1/Player");
+
+    game.platform.clipboard.clear();
+    game.Tap("PopupLobby/Copy");
+    EXPECT_EQ(game.platform.clipboard, "Gabblo room code: " + ada.Code());
+    game.WaitForText("Copied");
+}
+
 TEST_F(LobbyTest, ARefusedJoinIsNamedAndTheFormStaysUsable) {
     RoomPlayer bo(game.network, {.name = "Bo"});
     ada.Create({.maxSlots = 2});
