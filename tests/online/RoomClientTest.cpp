@@ -255,18 +255,29 @@ TEST_F(RoomClientTest, PushesAreRaisedAndAClosedRoomIsForgottenAfterItsListeners
 }
 
 TEST_F(RoomClientTest, OtherThreadsMayAskAndCallbacksComeOnTheMainThread) {
+    // The frames run while the other thread asks.
+    const auto onAnotherThread = [&](const Action& action) {
+        std::atomic<bool> done = false;
+        const std::jthread thread([&] {
+            action();
+            done = true;
+        });
+        while (!done) game.Step();
+    };
+
     std::optional<std::thread::id> answeredOn;
-    std::jthread asker([&] {
+    onAnotherThread([&] {
         RoomClient::Request(RoomCommand::FindMatch,
                             [&](RoomError, const Json&) { answeredOn = std::this_thread::get_id(); });
     });
-    Connect();  // while it asks
+    Connect();
     Server().Ack(0, {{"err", 0}});
     game.Step(2);
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
 
-    std::jthread leaver([] { RoomClient::Disconnect(); });
-    EXPECT_TRUE(game.RunUntil([] { return !RoomClient::HasSession(); }, 1));
+    onAnotherThread(RoomClient::Disconnect);
+    game.Step();
+    EXPECT_FALSE(RoomClient::HasSession());
 }
 
 }  // namespace
