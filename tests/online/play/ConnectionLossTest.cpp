@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "online/OnlineHost.h"
 #include "online/RoomClient.h"
+#include "protocol/OnlinePayload.h"
 
 namespace gabblo {
 namespace {
@@ -100,6 +101,19 @@ TEST_F(ConnectionLossTest, LeavingWhileReconnectingStopsTryingAndGoesHome) {
     game.ExpectBackHome();
     game.RunFor(10);
     EXPECT_EQ(game.network.Connections().size(), connections);
+}
+
+TEST_F(ConnectionLossTest, QuittingMidMatchGivesTheSeatToABot) {
+    game.Open();
+    game.StartDuel(ada);
+    game.WaitUntil([&] { return game.Received(RoomCommand::RoundPrepare, 1); }, "Round 1 did not come.");
+    const std::string mySeat = std::to_string(ada.MySeat() == 0 ? 1 : 0);
+    game.Quit();
+    EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
+
+    for (int i = 0; i < 300 && ada.Last(RoomCommand::MatchResult).is_null(); ++i) game.network.Advance(1);
+    ASSERT_FALSE(ada.Last(RoomCommand::MatchResult).is_null()) << "Ada's match goes on";
+    EXPECT_TRUE(OnlinePayload::GetDict(ada.Last(RoomCommand::RoundReveal), "botClip").contains(mySeat));
 }
 
 TEST_F(ConnectionLossTest, OnlyALongPauseResumesTheSeatOnANewConnection) {
