@@ -136,6 +136,7 @@ TEST_F(HostileServerTest, PushesThatComeEarlyWaitForTheirTurnAndSeatsPlayInOrder
     const RoomContent::Sound& sound = FakeNetwork::Content().sounds[0];
     const std::string voice = Base64::Encode(OpusVoice::Encode(MixToMono(sound.clip), sound.clip.frequency));
     game.WaitUntil([&] { return game.Sent(RoomCommand::RoundLoaded, 1); }, "Round 1 was not asked for.");
+    game.Server().Push(RoomCommand::RoundPrepare, {{"round", 1}, {"soundId", "no such sound"}});
     game.Server().Push(RoomCommand::RoundPrepare, {{"round", 1}, {"soundId", sound.id}});
     game.Server().Push(RoomCommand::RoundReveal, {{"round", 1},
                                                   {"scores", {{"0", 40}, {"1", 90}, {"2", 70}}},
@@ -163,6 +164,7 @@ TEST_F(HostileServerTest, PushesThatComeEarlyWaitForTheirTurnAndSeatsPlayInOrder
     game.PlayToResult();
     EXPECT_EQ(game.Ranking(), (OnlineHost::RankedRows{{"Mia", 0}, {"Cy", 7}, {"Bo", 4}})) << "no rank comes first";
     EXPECT_TRUE(game.Shows("YOU LOSE"));
+    EXPECT_THAT(game.log.Errors(), IsEmpty()) << "the second preparation replaced the first";
 }
 
 }  // namespace
