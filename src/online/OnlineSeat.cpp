@@ -12,7 +12,7 @@ using namespace OnlinePayload;
 OnlineSeat Read(const Json& entry) {
     const Json& profile = GetDict(entry, "profile");
     return {.seat = GetInt(entry, "seat", -1),
-            .name = ToDisplayText(GetString(profile, "name")),
+            .name = ToDisplayName(GetString(profile, "name")),
             .characterId = ToDisplayText(GetString(profile, "characterId")),
             .coins = GetInt(profile, "coins", 0),
             .connected = GetBool(entry, "connected", true),

@@ -40,7 +40,14 @@ void OnlineGameManager::OnStart() {
 
     AdsManager::Instance()->HideBanner();
     bannerHidden = true;
-    cast->SetUp();
+    try {
+        cast->SetUp();
+    } catch (const std::exception& error) {
+        // A match that this stage cannot seat is given up before anything of it shows, or the player would be stuck.
+        Log::Error("{}", error.what());
+        EndMatch();
+        return LoadMenu();
+    }
     if (RoomClient::IsConnected()) {
         roundsRoutine = Run(RunIntroThenRounds());
     } else {

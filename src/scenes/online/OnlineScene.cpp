@@ -9,6 +9,7 @@
 #include "scenes/theme/Motion.h"
 #include "scenes/theme/Pop.h"
 #include "scenes/theme/Widgets.h"
+#include "ui/overlays/PopupNoConnect.h"
 
 namespace gabblo {
 namespace {
@@ -16,8 +17,22 @@ namespace {
 constexpr char sampleCatalogKey[] = "OnlineSampleCatalog";
 constexpr int statusSortingOrder = 30000;
 
+// The status lies over everything, and so over the title and the close button of a dialog: it steps aside while the
+// leave dialog or the offline notice is up.
+class GivesWayToDialogs : public Component {
+public:
+    Handle<Object> plate;
+    Handle<Popup> leaveDialog;
+
+protected:
+    void OnLateUpdate() override {
+        const bool covered = (leaveDialog && leaveDialog->IsOpen()) || PopupNoConnect::IsShowing();
+        if (plate->IsActiveSelf() == covered) plate->SetActive(!covered);
+    }
+};
+
 // It takes no input, so the home button and its dialog stay within reach.
-void BuildStatus(Object& root) {
+void BuildStatus(Object& root, Handle<Popup> leaveDialog) {
     Object& canvas = Kit::ScreenCanvas(root, "Canvas", statusSortingOrder);
     Object& band = Kit::Node(canvas, "Band", {.anchorMin{0.1f, 0.78f}, .anchorMax{0.9f, 0.9f}});
     Object& plate =
@@ -27,6 +42,9 @@ void BuildStatus(Object& root) {
         .Owner()
         .Add<Motion>(Motion::Look{.sway = 12, .period = 1.2f});
     Kit::Heading(plate, Place::Fill({.left = 140, .right = 100, .bottom = 12}), {}, 64).Owner().name = "Message";
+    auto& givesWay = band.Add<GivesWayToDialogs>();
+    givesWay.plate = plate;
+    givesWay.leaveDialog = std::move(leaveDialog);
 }
 
 void BuildOnlineScene(Object& scene) {
@@ -56,7 +74,9 @@ void BuildOnlineScene(Object& scene) {
     director.resultIntroFx = match.resultIntroFx;
     director.popupResult = match.PlacePopup<PopupResult>();
     director.popupBackHome = match.PlacePopup<PopupBackHome>();
-    director.statusTemplate = BuildStatus;
+    director.statusTemplate = [leaveDialog = Handle<Popup>(director.popupBackHome)](Object& root) {
+        BuildStatus(root, leaveDialog);
+    };
 }
 
 }  // namespace

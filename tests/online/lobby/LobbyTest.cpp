@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "online/OnlineHost.h"
+#include "online/OnlineMatchContext.h"
+#include "online/RoomClient.h"
+#include "protocol/OnlinePayload.h"
+
+namespace gabblo {
+namespace {
+
+using namespace OnlinePayload;
+
+class LobbyTest : public testing::Test {
+protected:
+    LobbyTest() { game.Open(); }
+
+    void JoinByCode(const std::string& typed) {
+        game.Tap("CustomRoom");
+        game.Tap("PopupCustomRoom/Join");
+        game.Tap("PopupJoinCode/Code");
+        game.Type(typed);
+        game.Tap("PopupJoinCode/Enter");
+    }
+
+    bool CanStart() const { return game.CanPress("PopupLobby/Start"); }
+
+    OnlineHost game;
+    RoomPlayer ada{game.network, {.name = "Ada", .characterId = "Panda"}};
+};
+
+TEST_F(LobbyTest, AGuestJoinsByATypedCodeGetsReadyAndPlaysFromItsOwnSeat) {
+    ada.Create({.maxSlots = 2});
+    ASSERT_TRUE(game.RunUntil([&] { return !ada.Code().empty(); }));
+    std::string typed = ada.Code();
+    std::ranges::transform(typed, typed.begin(), [](unsigned char c) { return std::tolower(c); });
+
+    JoinByCode(typed);
+    game.WaitFor("PopupLobby/Seat1/Player");
+    game.RunFor(1);
+    EXPECT_EQ(RoomClient::MySeat(), 1);
+    EXPECT_TRUE(game.Shows("Host") && game.Shows("Not ready") && game.Shows("🔒 Set by the host"));
+    EXPECT_FALSE(game.Find("PopupLobby/Start"));
+    game.Tap("PopupLobby/Ready");
+    game.WaitForText("NOT YET");
+    game.Snapshot("online-lobby-guest");
+
+    ada.Start();
+    game.WaitForScene("OnlinePlay");
+    game.PlayToResult();
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    for (const Json& reveal : ada.Pushes(RoomCommand::RoundReveal)) {
+        EXPECT_FALSE(GetString(GetDict(reveal, "clips"), "1").empty());
+    }
+    EXPECT_THAT(game.log.Warnings(), testing::IsEmpty());
+}
+
+TEST_F(LobbyTest, AnInvitationThatIsCopiedCanBePastedToJoin) {
+    ada.Create({.maxSlots = 2});
+    ASSERT_TRUE(game.RunUntil([&] { return !ada.Code().empty(); }));
+    game.platform.clipboard = "Gabblo room code: " + ada.Code() + " - come and play!";
+    game.Tap("CustomRoom");
+    game.Tap("PopupCustomRoom/Join");
+    game.Tap("PopupJoinCode/Paste");
+    game.Tap("PopupJoinCode/Enter");
+    game.WaitFor("PopupLobby/Seat1/Player");
+
+    game.platform.clipboard.clear();
+    game.Tap("PopupLobby/Copy");
+    EXPECT_EQ(game.platform.clipboard, "Gabblo room code: " + ada.Code());
+    game.WaitForText("Copied");
+}
+
+TEST_F(LobbyTest, ARefusedJoinIsNamedAndTheFormStaysUsable) {
+    RoomPlayer bo(game.network, {.name = "Bo"});
+    ada.Create({.maxSlots = 2});
+    ASSERT_TRUE(game.RunUntil([&] { return !ada.Code().empty(); }));
+    bo.Join(ada.Code());
+    game.RunFor(1);
+
+    JoinByCode("ZZZZZZ");
+    game.WaitForText("Room not found");
+    game.RunFor(1);
+    game.Snapshot("online-join-refused");
+    EXPECT_FALSE(RoomClient::HasSession());
+    game.Tap("PopupNotification/OK");
+    game.Tap("PopupJoinCode/Code");
+    for (int i = 0; i < 6; ++i) game.Press(Key::Backspace);
+    game.Type(ada.Code());
+    game.Tap("PopupJoinCode/Enter");
+    game.WaitForText("Room is full");
+    EXPECT_FALSE(RoomClient::HasSession());
+}
+
+TEST_F(LobbyTest, StartWaitsForEveryGuestButTheHostAndForCompanyOrFilling) {
+    game.CreateRoom(3);
+    game.Tap("PopupLobby/Fill seats/No");
+    game.RunFor(1);
+    EXPECT_FALSE(CanStart()) << "alone, with filling off";
+    game.Tap("PopupLobby/Fill seats/Yes");
+    EXPECT_TRUE(game.RunUntil([&] { return CanStart(); }));
+
+    ada.Join(RoomClient::RoomCode().value());
+    game.WaitForText("Ada");
+    game.RunFor(1);
+    EXPECT_FALSE(CanStart()) << "Ada is not ready";
+    ada.SetReady();
+    EXPECT_TRUE(game.RunUntil([&] { return CanStart(); }));
+    ada.SetReady(false);
+    EXPECT_TRUE(game.RunUntil([&] { return !CanStart(); }));
+}
+
+TEST_F(LobbyTest, AnIdleRoomClosesWithItsReasonAndTheConnectionEnds) {
+    game.network.rules.idleRoom = 20;
+    game.CreateRoom(2);
+    game.WaitForText("Room timed out");
+    EXPECT_TRUE(game.Find("PopupLobby"));
+    game.WaitUntil([&] { return !game.Find("PopupLobby"); }, "The lobby stayed.", 3);
+    EXPECT_FALSE(RoomClient::HasSession() || RoomClient::InRoom());
+    EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("CustomRoom"); }));
+}
+
+TEST_F(LobbyTest, AServerThatNeverAnswersIsNamedOnceTheConnectionGivesUp) {
+    game.network.connects = FakeNetwork::Connects::Hang;
+    game.Tap("CustomRoom");
+    game.Tap("PopupCustomRoom/Create");
+    game.Tap("PopupRoomSettings/Create");
+    game.WaitForText("Creating Room...");
+    EXPECT_FALSE(game.CanTap("PopupRoomSettings/Close")) << "the notice holds the form until the answer";
+
+    game.WaitForText("Cannot connect to server");
+    EXPECT_FALSE(RoomClient::HasSession());
+    game.Tap("PopupNotification/OK");
+    game.network.connects = FakeNetwork::Connects::Succeed;
+    game.Tap("PopupRoomSettings/Create");
+    game.WaitFor("PopupLobby/Seat0/Player");
+}
+
+}  // namespace
+}  // namespace gabblo

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "online/OnlineHost.h"
+#include "online/OnlineMatchContext.h"
+#include "online/RoomClient.h"
+#include "online/play/OnlineGameManager.h"
+#include "protocol/Base64.h"
+#include "voice/OpusVoice.h"
+#include "voice/Resample.h"
+
+namespace gabblo {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The test plays a server that the game should not trust.
+class HostileServerTest : public testing::Test {
+protected:
+    HostileServerTest() {
+        game.Open();
+        game.network.roomsAnswer = false;
+        RoomClient::Request(RoomCommand::CreateRoom);
+        EXPECT_TRUE(game.RunUntil(RoomClient::IsConnected));
+    }
+
+    void AnnounceMatch(Json data) {
+        game.Server().Push(RoomCommand::MatchStart, std::move(data));
+        game.WaitForScene("OnlinePlay");
+        game.Speak();
+    }
+
+    void ExpectBackHome() {
+        game.ExpectBackHome();
+        EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
+    }
+
+    static Json Seat(Json seat, std::string name) { return {{"seat", std::move(seat)}, {"profile", {{"name", name}}}}; }
+
+    OnlineHost game;
+};
+
+TEST_F(HostileServerTest, AMatchThatCannotBeSetUpIsLoggedAndLeadsHome) {
+    const Json duel = Json::array({Seat(0, "Mia"), Seat(1, "Ada")});
+    const struct {
+        Json seats;
+        Json mySeat;
+        const char* logged;
+    } cases[] = {
+        {duel, 7, "ghế 7"},
+        {duel, "zero", "ghế -1"},
+        {"many", 0, "Thiếu ghế 0"},
+        {Json::array({5, "x", nullptr}), 0, "ghế -1"},
+        {Json::array({Seat(0, "Mia"), Seat(9, "Ada")}), 0, "Thiếu ô đứng cho ghế 9"},
+        {Json::array({Seat(0, "Mia"), Seat(1, "Ada"), Seat(2, "Bo"), Seat(3, "Cy"), Seat(4, "Di")}), 4, "ghế 4"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.seats.dump() + " mySeat " + bad.mySeat.dump());
+        game.log.Clear();
+        AnnounceMatch({{"code", "ABC123"},
+                       {"resumeToken", "token"},
+                       {"mode", "custom"},
+                       {"seats", bad.seats},
+                       {"mySeat", bad.mySeat}});
+        ExpectBackHome();
+        EXPECT_THAT(game.log.Errors(), testing::ElementsAre(HasSubstr(bad.logged)));
+
+        RoomClient::Request(RoomCommand::CreateRoom);
+        ASSERT_TRUE(game.RunUntil(RoomClient::IsConnected));
+    }
+}
+
+TEST_F(HostileServerTest, BrokenRoundPushesAreLoggedAndTheWayHomeStaysOpen) {
+    AnnounceMatch({{"code", "ABC123"},
+                   {"resumeToken", "token"},
+                   {"mode", "custom"},
+                   {"rounds", 2},
+                   {"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada")})},
+                   {"mySeat", 0}});
+    const auto sent = [&](RoomCommand command, int round) { return [=, this] { return game.Sent(command, round); }; };
+
+    game.WaitUntil(sent(RoomCommand::RoundLoaded, 1), "Round 1 was not asked for.");
+    game.Server().Push(RoomCommand::RoundPrepare, {{"round", 1}, {"soundId", FakeNetwork::Content().sounds[0].id}});
+    game.WaitUntil(sent(RoomCommand::SubmitClip, 1), "No take was sent.");
+    game.Server().Push(RoomCommand::RoundReveal, {{"round", 1},
+                                                  {"scores", {{"0", "lots"}, {"1", Json::array({1})}}},
+                                                  {"clips", {{"0", 17}, {"1", "@@ not base64 @@"}}},
+                                                  {"botClip", "none"}});
+    game.Server().Push(RoomCommand::RoundResult, {{"round", 1}, {"totals", {{"0", 1e300}, {"1", -5}}}});
+    game.WaitUntil(sent(RoomCommand::RoundLoaded, 2), "Round 2 was not asked for.");
+    EXPECT_THAT(game.log.Warnings(), testing::Contains(HasSubstr("Không giải mã được giọng ghế 1")));
+
+    game.Server().Push(RoomCommand::RoundPrepare, {{"round", 2}, {"soundId", 42}});
+    game.RunFor(2);
+    EXPECT_THAT(game.log.Errors(), testing::ElementsAre(HasSubstr("Không có mẫu")));
+    game.Tap("Home");
+    game.Tap("PopupBackHome/Leave");
+    ExpectBackHome();
+}
+
+TEST_F(HostileServerTest, AStrangeResumeAnswerIsTakenAndTheWayHomeStaysOpen) {
+    AnnounceMatch({{"code", "ABC123"},
+                   {"resumeToken", "token"},
+                   {"mode", "custom"},
+                   {"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada")})},
+                   {"mySeat", 0}});
+    game.WaitUntil([&] { return game.Sent(RoomCommand::RoundLoaded, 1); }, "Round 1 was not asked for.");
+    game.Server().Cut();
+    game.WaitUntil([&] { return game.Server().Count(RoomCommand::Resume) == 1; }, "No resume was asked for.");
+    EXPECT_EQ(game.Server().Requests().back().data, Json({{"code", "ABC123"}, {"seat", 0}, {"token", "token"}}));
+
+    game.Server().Ack(0, {{"err", 0},
+                          {"data",
+                           {{"code", 7},
+                            {"mySeat", "x"},
+                            {"seats", {{"0", "Mia"}}},
+                            {"round", "two"},
+                            {"phase", 5},
+                            {"totals", Json::array()}}}});
+    game.RunFor(2);
+    EXPECT_FALSE(game.Shows("Reconnecting..."));
+    game.Tap("Home");
+    game.Tap("PopupBackHome/Leave");
+    ExpectBackHome();
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+TEST_F(HostileServerTest, PushesThatComeEarlyWaitForTheirTurnAndSeatsPlayInOrder) {
+    AnnounceMatch({{"code", "ABC123"},
+                   {"resumeToken", "token"},
+                   {"mode", "custom"},
+                   {"rounds", 1},
+                   {"seats", Json::array({Seat(2, "Cy"), Seat(0, "Bo"), Seat(1, "Mia")})},
+                   {"mySeat", 1}});
+    const RoomContent::Sound& sound = FakeNetwork::Content().sounds[0];
+    const std::string voice = Base64::Encode(OpusVoice::Encode(MixToMono(sound.clip), sound.clip.frequency));
+    game.WaitUntil([&] { return game.Sent(RoomCommand::RoundLoaded, 1); }, "Round 1 was not asked for.");
+    game.Server().Push(RoomCommand::RoundPrepare, {{"round", 1}, {"soundId", "no such sound"}});
+    game.Server().Push(RoomCommand::RoundPrepare, {{"round", 1}, {"soundId", sound.id}});
+    game.Server().Push(RoomCommand::RoundReveal, {{"round", 1},
+                                                  {"scores", {{"0", 40}, {"1", 90}, {"2", 70}}},
+                                                  {"botClip", {{"2", 0}}},
+                                                  {"clips", {{"0", voice}, {"1", voice}}}});
+    game.Server().Push(RoomCommand::MatchResult, {{"ranks", {{"0", 2}, {"2", 1}}}, {"totals", {{"0", 4}, {"2", 7}}}});
+
+    // Each turn ends on its seat's score.
+    std::vector<std::string> scores;
+    game.WaitUntil(
+        [&] {
+            for (const char* score : {"40/100", "90/100", "70/100"}) {
+                if (game.Shows(score) && std::ranges::find(scores, score) == scores.end()) scores.push_back(score);
+            }
+            EXPECT_FALSE(game.Shows("Waiting For Other Players")) << "the reveal had come";
+            return scores.size() == 3;
+        },
+        "Not every seat took its turn.");
+    EXPECT_THAT(scores, testing::ElementsAre("40/100", "90/100", "70/100"));
+    EXPECT_TRUE(game.log.Has("ghế 0 phát giọng"));
+    game.RunFor(10);
+    EXPECT_FALSE(game.Find("PopupResult")) << "the match result waits for the round's";
+
+    game.Server().Push(RoomCommand::RoundResult, {{"round", 1}, {"totals", {{"0", 4}, {"1", 9}, {"2", 7}}}});
+    game.PlayToResult();
+    EXPECT_EQ(game.Ranking(), (OnlineHost::RankedRows{{"Mia", 0}, {"Cy", 7}, {"Bo", 4}})) << "no rank comes first";
+    EXPECT_TRUE(game.Shows("YOU LOSE"));
+    EXPECT_THAT(game.log.Errors(), IsEmpty()) << "the second preparation replaced the first";
+}
+
+}  // namespace
+}  // namespace gabblo

@@ -1,0 +1,226 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "fakenet/RoomPlayer.h"
+#include "online/OnlineHost.h"
+#include "online/OnlineMatchContext.h"
+#include "online/OnlineProfile.h"
+#include "online/RoomClient.h"
+#include "online/play/OnlineGameManager.h"
+#include "protocol/OnlinePayload.h"
+
+namespace gabblo {
+namespace {
+
+using namespace OnlinePayload;
+using testing::IsEmpty;
+
+int Seat(const RoomPlayer& player) {
+    return GetInt(player.Last(RoomCommand::MatchStart), "mySeat", -1);
+}
+
+// The running totals that the HUD was left with, against the server's.
+void ExpectTotalsOf(const RoomPlayer& guest) {
+    const OnlineGameUIManager& hud = *OnlineGameManager::Instance()->cast->gameUIManager;
+    const Json result = guest.Last(RoomCommand::MatchResult);
+    const int guestSeat = Seat(guest);
+    EXPECT_EQ(hud.GetBotTotalScore(0), GetSeatInt(result, "totals", guestSeat));
+    EXPECT_EQ(hud.PlayerTotalScore(), GetSeatInt(result, "totals", OnlineMatchContext::MySeat()));
+}
+
+TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
+    OnlineHost game;
+    game.Open();
+    const std::string code = game.CreateRoom(4);
+    RoomPlayer ada(game.network, {.name = "Ada", .characterId = "Panda"});
+    RoomPlayer wolf(game.network, {.name = "Wolfgang Amadeus Moz", .characterId = "Frog"});
+    for (RoomPlayer* guest : {&ada, &wolf}) {
+        guest->Join(code);
+        guest->SetReady();
+    }
+    game.WaitUntil([&] { return game.CanPress("PopupLobby/Start"); }, "Start cannot be pressed.");
+    game.RunFor(1);
+    game.Snapshot("online-lobby");
+    EXPECT_TRUE(game.Shows("Wolfgang…")) << "a name longer than the game allows is cut, not shrunk";
+
+    game.Tap("PopupLobby/Start");
+    game.WaitFor("PopupFillPlayers");
+    game.RunFor(0.5f);
+    game.Snapshot("online-fill");
+    game.WaitForScene("OnlinePlay");
+    game.Speak();
+    game.WaitUntil([&] { return game.microphone.IsRunning(); }, "The first take did not start.");
+    game.Snapshot("online-recording");
+    game.WaitFor("PopupScore");
+    game.RunFor(1);
+    game.Snapshot("online-round");
+
+    game.PlayToResult();
+    game.RunFor(2);
+    game.Snapshot("online-result");
+
+    const int mySeat = GetInt(game.LastPush(RoomCommand::MatchStart), "mySeat", -1);
+    ASSERT_EQ(GetList(ada.Last(RoomCommand::MatchStart), "seats").size(), 4u) << "the empty seat was filled";
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    EXPECT_EQ(OnlineHost::RankingOf(ada), OnlineHost::RankingOf(wolf));
+    EXPECT_EQ(game.CountEvents("count_player_end"), 1);
+    ExpectTotalsOf(ada);
+
+    const std::vector<Json> theirReveals = ada.Pushes(RoomCommand::RoundReveal);
+    ASSERT_EQ(theirReveals.size(), 3u);
+    for (const Json& reveal : theirReveals) {
+        EXPECT_FALSE(GetString(GetDict(reveal, "clips"), SeatKey(mySeat)).empty()) << "the guests hear Mia";
+        EXPECT_GT(GetSeatInt(reveal, "scores", mySeat), 60) << "a perfect copy scores well";
+        EXPECT_EQ(GetDict(reveal, "botClip").size(), 1u) << "the fourth seat is a bot's";
+    }
+    for (const RoomPlayer* guest : {&ada, &wolf}) {
+        EXPECT_EQ(game.log.Count(fmt::format("ghế {} phát giọng", Seat(*guest))), 3) << "Mia hears " << Seat(*guest);
+    }
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+    EXPECT_THAT(game.log.Warnings(), IsEmpty());
+
+    game.Tap("PopupResult/Next");
+    game.ExpectBackHome();
+    EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
+}
+
+TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotUntilTheyComeBack) {
+    OnlineHost game;
+    game.Open();
+    for (const bool comesBack : {false, true}) {
+        SCOPED_TRACE(comesBack ? "comes back" : "stays away");
+        RoomPlayer ada(game.network, {.name = "Ada"});
+        game.StartDuel(ada);
+        game.WaitUntil([&] { return !ada.Pushes(RoomCommand::RoundResult).empty(); }, "Round 1 did not end.");
+        ada.Cut();
+        game.WaitForText("BOT_Ada");
+        if (comesBack) {
+            ada.Resume();
+            game.WaitUntil([&] { return !game.Shows("BOT_Ada"); }, "Ada was not given her seat back.");
+        }
+
+        game.PlayToResult();
+        const std::string shown = comesBack ? "Ada" : "BOT_Ada";
+        EXPECT_THAT(game.Ranking(), testing::Contains(testing::Pair(shown, testing::_)));
+        const Json lastReveal = game.LastPush(RoomCommand::RoundReveal);
+        EXPECT_EQ(GetDict(lastReveal, "botClip").contains(SeatKey(Seat(ada))), !comesBack);
+        EXPECT_THAT(game.log.Errors(), IsEmpty());
+        game.Tap("PopupResult/Next");
+        game.ExpectBackHome();
+    }
+}
+
+TEST(OnlineMatch, AQuickMatchIntroducesTheRivalThenPlaysFromTheSecondSeat) {
+    OnlineHost game;
+    game.Open();
+    RoomPlayer ada(game.network, {.name = "Ada", .characterId = "Panda"});
+    ada.FindMatch();
+    game.RunFor(1);
+    game.Tap("OnlineVersus");
+    game.WaitForScene("OnlinePlay");
+    game.Speak();
+    game.WaitFor("VersusIntro/RivalSide");
+    game.RunFor(1);
+    game.Snapshot("online-versus");
+    EXPECT_TRUE(game.Shows("Ada") && game.Shows("Mia"));
+    ASSERT_EQ(OnlineMatchContext::MySeat(), 1);
+    const auto standsOn = [&](const char* figure, const char* point) {
+        return glm::distance(game.Find(figure)->Position(), game.Find(point)->Position()) < 0.01f;
+    };
+    EXPECT_TRUE(standsOn("OnlineSeat_0", "PlayerSpawnVS"));
+    EXPECT_TRUE(standsOn(OnlineGameManager::Instance()->steps->playerMovement->Owner().name.c_str(), "SpawnPointVS"));
+
+    game.PlayToResult();
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    EXPECT_EQ(game.CountEvents("count_player_end"), 0) << "only for a room's match";
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+struct Phase {
+    const char* name;
+    std::function<bool(const OnlineHost&, int round)> reached;
+    /// Or else a bot may have played the round, when the others were done while the player was away.
+    bool takeIsHeard = true;
+    std::optional<double> guestSubmitDelay = 0;  ///< in that round
+};
+
+// Ada is slow enough to load that each phase lasts a while.
+const Phase phases[] = {
+    {"Loading",
+     [](const OnlineHost& game, int round) {
+         return game.Sent(RoomCommand::RoundLoaded, round) && !game.Received(RoomCommand::RoundPrepare, round);
+     }},
+    {"Preparing",
+     [](const OnlineHost& game, int round) {
+         return game.Received(RoomCommand::RoundPrepare, round) && OnlineGameManager::Instance()->CurrentSample();
+     },
+     false},
+    {"Recording",
+     [](const OnlineHost& game, int round) {
+         return game.Received(RoomCommand::RoundPrepare, round) && game.microphone.IsRunning();
+     },
+     false},
+    {"Submitted",
+     [](const OnlineHost& game, int round) { return game.log.Has(fmt::format("SubmitClip ack round={}", round)); },
+     true, std::nullopt},
+    // The server sends the round's result with its reveal.
+    {"Reveal", [](const OnlineHost& game, int round) { return game.Received(RoomCommand::RoundReveal, round); }},
+    // Before the last round's are over, the match result comes.
+    {"Turns", [](const OnlineHost& game, int round) { return game.Received(RoomCommand::RoundReveal, round, 3); }},
+};
+
+class CutInPhase : public testing::TestWithParam<std::tuple<Phase, int>> {};
+
+TEST_P(CutInPhase, ResumesTheSeatAndTheMatchEndsAlike) {
+    const auto& [phase, round] = GetParam();
+    OnlineHost game;
+    RoomPlayer ada(game.network, {.name = "Ada", .loadDelay = 3, .submitDelay = 0});
+    game.Open();
+    game.StartDuel(ada);
+    game.WaitUntil([&] { return round == 1 || game.Received(RoomCommand::RoundResult, round - 1); },
+                   "The round before did not end.");
+    ada.script.submitDelay = phase.guestSubmitDelay;
+    game.WaitUntil([&] { return phase.reached(game, round); }, "The phase did not come.");
+    const int mySeat = OnlineMatchContext::MySeat();
+    game.Server().Cut();
+    game.WaitForText("Reconnecting...");
+    ada.script.submitDelay = 0;
+    if (game.RunUntil([&] { return game.Shows("Waiting for next round..."); }, 1)) {
+        game.RunFor(0.5f);
+        game.Snapshot("online-waiting-for-next-round");
+    }
+
+    game.PlayToResult();
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    ExpectTotalsOf(ada);
+    EXPECT_EQ(game.Server().Count(RoomCommand::Resume), 1);
+    const auto seatOf = [](const Json& data) { return GetInt(data, "seat", -1); };
+    EXPECT_THAT(ada.Pushes(RoomCommand::PlayerDisconnected), testing::ElementsAre(testing::ResultOf(seatOf, mySeat)));
+    EXPECT_THAT(ada.Pushes(RoomCommand::PlayerReconnected), testing::ElementsAre(testing::ResultOf(seatOf, mySeat)));
+    EXPECT_FALSE(game.Shows("Reconnecting...") || game.Shows("Waiting for next round..."));
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+
+    // Mia's seat is never left silent: a round whose take was not in yet is played again from its start.
+    const std::vector<Json> reveals = ada.Pushes(RoomCommand::RoundReveal);
+    ASSERT_EQ(reveals.size(), 3u);
+    for (const Json& reveal : reveals) {
+        const int played = GetInt(reveal, "round", 0);
+        const bool heard = !GetString(GetDict(reveal, "clips"), SeatKey(mySeat)).empty();
+        const bool byBot = GetDict(reveal, "botClip").contains(SeatKey(mySeat));
+        EXPECT_NE(heard, byBot) << "round " << played;
+        if (played != round || phase.takeIsHeard) EXPECT_TRUE(heard) << "round " << played;
+    }
+
+    game.Tap("PopupResult/Next");
+    game.ExpectBackHome();
+}
+
+// The first round, a middle one and the last, after which the match result is still to come.
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, CutInPhase, testing::Combine(testing::ValuesIn(phases), testing::Values(1, 2, 3)),
+                         [](const auto& info) {
+                             return fmt::format("{}InRound{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace gabblo
