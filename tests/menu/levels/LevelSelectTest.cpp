@@ -60,7 +60,7 @@ TEST(LevelSelect, CancellingTheLobbyLeadsBackAndForgetsTheLineUp) {
     game.OpenAsVeteran();
     game.Tap("Challenge");
     game.Tap("Level2");
-    game.WaitForText("2/4 player");
+    game.WaitForText("2/4 players");
     game.Snapshot("lobby-filling");
     EXPECT_FALSE(game.Find("Home"));
     game.Tap("Cancel");
