@@ -1,11 +1,13 @@
 #include <csignal>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "desktop/DesktopHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/world/Camera.h"
 #include "host/TestHost.h"
 
 namespace gabblo {
@@ -55,6 +57,24 @@ TEST(DesktopHostTest, DeliversInputPausesAndQuitsOnASignal) {
     std::raise(SIGTERM);
     host.Run(engine);
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST(DesktopHostTest, AWindowWithoutAlphaShowsWhatTheCameraSees) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const TempDirectory data;
+    DesktopHost host({64, 36});
+    Engine engine(host.GetDevices(), data.Path());
+    World::SceneRoot().AddChild("Camera").Add<Camera>().background = Color::Hex(0x20C040);
+    engine.Step();
+
+    GLint alphaBits = -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    std::uint8_t texel[4] = {};
+    glReadPixels(32, 18, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    EXPECT_EQ(alphaBits, 0) << "the window should have the format that players' displays have";
+    EXPECT_EQ(Color::Hex(texel[0] << 16 | texel[1] << 8 | texel[2]), Color::Hex(0x20C040));
 }
 
 }  // namespace

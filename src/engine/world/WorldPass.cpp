@@ -81,9 +81,17 @@ void WorldPass::DrawFrame(const gl::Target& window, CanvasPass& canvases) {
     if (!camera) return window.Clear(Color::Hex(0x000000));
 
     const CameraView view(*camera);
-    const gl::Target picture = windowBuffer.Prepare(window.size, budget.Next(window.size, Time::UnscaledDelta()));
+    const int samples = budget.Next(window.size, Time::UnscaledDelta());
+    const gl::Target picture = windowBuffer.Prepare(window.size, samples);
     DrawView(*camera, view, picture);
-    picture.CopyTo(window);
+    if (samples > 0) {
+        // The window has the display's format, often without alpha, and samples resolve only into their own format.
+        resolved.Resize(window.size);
+        picture.CopyTo(resolved.AsTarget());
+        resolved.AsTarget().CopyTo(window);
+    } else {
+        picture.CopyTo(window);
+    }
     for (const Canvas* canvas : view.canvases) {
         canvases.DrawInWorld(*canvas, camera->ViewProjection(window.size) * FacingCamera(*canvas, *camera), window);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Service.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/Texture.h"
 #include "engine/world/CameraView.h"
 #include "engine/world/PaintedMesh.h"
 #include "engine/world/SampleBudget.h"
@@ -43,6 +44,7 @@ private:
     gl::Program unlit;
     SampleBudget budget;
     gl::DepthFramebuffer windowBuffer;
+    Texture resolved{{}};
     gl::DepthFramebuffer textureBuffer;
     std::map<std::pair<const Mesh*, const Material*>, Upload> uploaded;
     PaintedMesh particles;

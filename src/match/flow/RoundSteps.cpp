@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "match/flow/SpeakerTurn.h"
 
 namespace gabblo {
@@ -25,6 +26,7 @@ Task<> RoundSteps::PresentSample(const RoundAudio* round) {
     hud->SetScoreAreaVisible(false);
     popupSoundSample->Init();
     popupSoundSample->ShowSample(*round);
+    if (round->Sample()) Log::Info("Round sample: {} ({})", round->DisplayName(), round->Sample()->name);
     co_await popupSoundSample->WaitForPlayback();
     co_await Seconds(popupCloseDelay);
     popupSoundSample->Hide();

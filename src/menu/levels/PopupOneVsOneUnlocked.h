@@ -9,17 +9,19 @@ class PopupOneVsOneUnlocked : public Popup {
 public:
     Handle<EasyButton> tryNowButton;
 
-    static void Show(Action onTryNow);
+    /// `onClosed` runs when it is closed without trying the modes.
+    static void Show(Action onTryNow, Action onClosed = {});
 
     void Init() override;
     void Close();
     void TryNow();
 
 protected:
-    void OnDisable() override { onTryNow = {}; }
+    void OnDisable() override { onTryNow = onClosed = {}; }
 
 private:
     Action onTryNow;
+    Action onClosed;
 };
 
 }  // namespace gabblo
