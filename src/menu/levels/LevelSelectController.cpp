@@ -19,13 +19,8 @@ void LevelSelectController::OnStart() {
 }
 
 Task<> LevelSelectController::Open(bool hideLoadingWhenShown) {
-    if (MenuFlow::ConsumeShowOneVsOneUnlock()) {
-        // Alone, or the levels' close button would sit beside its own; closing it leads on to the levels.
-        PopupOneVsOneUnlocked::Show(Guard([this] { ShowOneVsOneTutorial(); }), Guard([this] { OpenLevelSelect(); }));
-    } else {
-        popup = co_await ManagerPopup::ShowPopup<LevelSelectPopup>();
-        if (popup) ShowLevels();
-    }
+    popup = co_await ManagerPopup::ShowPopup<LevelSelectPopup>();
+    if (popup) ShowLevels();
     if (hideLoadingWhenShown && LoadingManager::Instance()) LoadingManager::Instance()->HideLoading();
 }
 
@@ -35,6 +30,7 @@ void LevelSelectController::ShowLevels() {
 
     const int highest = unlockAllLevels ? levelCount - 1 : GameProgress::HighestUnlockedLevel();
     popup->Show(levelCount, highest, Guard([this](int levelIndex) { SelectLevel(levelIndex); }));
+    if (MenuFlow::ConsumeShowOneVsOneUnlock()) PopupOneVsOneUnlocked::Show(Guard([this] { ShowOneVsOneTutorial(); }));
 }
 
 void LevelSelectController::CloseLevelSelect() {

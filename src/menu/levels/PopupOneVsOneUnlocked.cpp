@@ -5,11 +5,10 @@
 
 namespace gabblo {
 
-void PopupOneVsOneUnlocked::Show(Action onTryNow, Action onClosed) {
-    ManagerPopup::ShowPopup<PopupOneVsOneUnlocked>([onTryNow, onClosed](PopupOneVsOneUnlocked* popup) {
+void PopupOneVsOneUnlocked::Show(Action onTryNow) {
+    ManagerPopup::ShowPopup<PopupOneVsOneUnlocked>([onTryNow](PopupOneVsOneUnlocked* popup) {
         if (!popup) return;
         popup->onTryNow = onTryNow;
-        popup->onClosed = onClosed;
         popup->Init();
     });
 }
@@ -22,9 +21,7 @@ void PopupOneVsOneUnlocked::Init() {
 
 void PopupOneVsOneUnlocked::Close() {
     VoctoAnalytics::LogClickOneVsOneUnlockClose();
-    const Action action = std::exchange(onClosed, {});
     Hide();
-    Invoke(action);
 }
 
 void PopupOneVsOneUnlocked::TryNow() {

@@ -9,19 +9,17 @@ class PopupOneVsOneUnlocked : public Popup {
 public:
     Handle<EasyButton> tryNowButton;
 
-    /// `onClosed` runs when it is closed without trying the modes.
-    static void Show(Action onTryNow, Action onClosed = {});
+    static void Show(Action onTryNow);
 
     void Init() override;
     void Close();
     void TryNow();
 
 protected:
-    void OnDisable() override { onTryNow = onClosed = {}; }
+    void OnDisable() override { onTryNow = {}; }
 
 private:
     Action onTryNow;
-    Action onClosed;
 };
 
 }  // namespace gabblo

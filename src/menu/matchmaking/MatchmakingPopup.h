@@ -22,7 +22,7 @@ public:
     std::string searchingFormat = "Searching for players...  {0}/{1}";
     std::string matchFoundText = "Match found!";
     std::string roomCodeFormat = "ROOM #{0}";
-    std::string counterFormat = "{0}/{1} players";
+    std::string counterFormat = "{0}/{1} player";
 
     float searchStartDelay = 0.25f;
     float playerJoinDelay = 0.15f;

@@ -33,8 +33,7 @@ void OnlineCast::SetUpHud() const {
     gameUIManager->Initialize(botSpawner->SpawnedBots());
     gameUIManager->SetPlayerAvatar(PlayerAvatar());
     gameUIManager->SetPlayerName(FindSeat(Context::MySeat()).name);
-    const TopicInfo* topic = sampleCatalog ? sampleCatalog->FindTopic(Context::TopicId()) : nullptr;
-    gameUIManager->SetTopic(topic ? topic->displayName : ToDisplayText(Context::TopicId()));
+    gameUIManager->SetTopic(ToDisplayText(Context::TopicId()));
     gameUIManager->UpdateRound(1, Context::Rounds());
 }
 

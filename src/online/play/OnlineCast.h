@@ -8,7 +8,6 @@
 #include "match/result/RankingEntry.h"
 #include "online/play/OnlineBotSpawner.h"
 #include "online/play/OnlineGameUIManager.h"
-#include "voice/SampleCatalog.h"
 
 namespace gabblo {
 
@@ -19,7 +18,6 @@ public:
     Handle<RoundSteps> steps;
     Handle<OnlineBotSpawner> botSpawner;
     Handle<OnlineGameUIManager> gameUIManager;
-    std::shared_ptr<const SampleCatalog> sampleCatalog;  ///< optional: names the topics that it knows as the menu does
 
     /// Once, from the match's snapshot. Raises `std::runtime_error` for seats that the stage cannot hold.
     void SetUp();

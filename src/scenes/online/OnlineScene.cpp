@@ -58,10 +58,9 @@ void BuildOnlineScene(Object& scene) {
     cast.gameUIManager = match.steps->hud->Owner().Get<OnlineGameUIManager>();
     cast.botSpawner = match.AddSpawner<OnlineBotSpawner, OnlineBotController>();
     cast.botSpawner->spawnPoints = match.stage.seatPoints;
-    cast.sampleCatalog = Assets::Resource<SampleCatalog>(sampleCatalogKey);
 
     auto& rounds = object.Add<OnlineRounds>();
-    rounds.sampleCatalog = cast.sampleCatalog;
+    rounds.sampleCatalog = Assets::Resource<SampleCatalog>(sampleCatalogKey);
     rounds.soundDatabase = MatchTables::Shared().sounds;
     rounds.steps = match.steps;
     rounds.cast = cast;

@@ -45,7 +45,7 @@ TEST(MatchmakingController, ALineUpTooLargeToDrawIsStillCounted) {
     game.OpenAsVeteran();
     UseLevel(game, [] { return LevelData{.easyBotCount = 9}; });
     Controller(game).BeginMatch(0);
-    game.WaitForText("10/10 players");
+    game.WaitForText("10/10 player");
     EXPECT_TRUE(game.log.Has("phòng 10 chỗ vượt Max Slots"));
     game.WaitForScene("Play");
 }
