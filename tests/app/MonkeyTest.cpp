@@ -5,6 +5,7 @@
 
 #include "base/Files.h"
 #include "desktop/standins/StandIns.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/flow/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointer.h"
@@ -129,7 +130,9 @@ private:
             game.RunFor(Between(0.1f, 20.0f));
             game.Send(minimise ? InputEvent(input::PauseChanged{false}) : input::FocusChanged{true});
         } else if (roll < 86) {
-            if (Chance(0.5)) {
+            if (Chance(0.2)) {
+                game.network.latency = Between(0.005f, 1.5f);
+            } else if (Chance(0.5)) {
                 game.network.serverUp = !game.network.serverUp;
             } else {
                 offline = !offline;
@@ -142,7 +145,8 @@ private:
         } else if (roll < 95) {
             MatchDriver::Speak(game, Chance(0.7) ? MatchDriver::Voice::Good : MatchDriver::Voice::Silent);
         }
-        game.RunFor(Between(0.02f, 3.0f));
+        // Often before the last action has settled, sometimes long after.
+        game.RunFor(Chance(0.6) ? Between(0.0f, 0.2f) : Between(0.2f, 4.0f));
     }
 
     void ScriptAds() {
@@ -180,7 +184,8 @@ private:
     }
 
     bool AtHome() const {
-        return Scenes::ActiveName() == "Menu" && !Engine::IsSuspended() && Time::Scale() > 0 && game.CanTap("Settings");
+        return Scenes::ActiveName() == "Menu" && !Engine::IsSuspended() && Time::Scale() == 1 &&
+               !AudioListener::IsPaused() && game.CanTap("Settings");
     }
 
     // Puts the world right, then goes back the way a player would.
@@ -218,7 +223,9 @@ private:
     }
 
     std::string OnScreen() const {
-        std::string shown = "Scene \"" + Scenes::ActiveName() + "\", on screen:";
+        std::string shown =
+            fmt::format("Scene \"{}\", suspended {}, time scale {}, sound paused {}, on screen:", Scenes::ActiveName(),
+                        Engine::IsSuspended(), Time::Scale(), AudioListener::IsPaused());
         for (const std::string& text : game.VisibleTexts()) shown += " \"" + text + "\"";
         shown += "; tappable:";
         for (const Object* object : Tappables()) shown += " " + object->name;
