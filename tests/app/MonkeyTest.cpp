@@ -20,6 +20,18 @@ double NumberFromEnvironment(const char* name, double fallback) {
     return text && *text ? std::stod(text) : fallback;
 }
 
+// Errors that follow from the stand-ins' scripted failures. Any other points at the game.
+bool IsScriptedFailure(const std::string& error) {
+    static const std::string_view causes[] = {"[IAP] Purchase failed for ",
+                                              "[IAP] Purchase confirmation failed for ",
+                                              "Inter Video load fail: ",
+                                              "app open ad failed to load an ad with error",
+                                              "Cannot show interstitial ad because both SDKs are unavailable.",
+                                              "Reward load fail: ",
+                                              "****************Not Ads***************"};
+    return std::ranges::any_of(causes, [&](std::string_view cause) { return error.starts_with(cause); });
+}
+
 /// A player who taps whatever answers, types nonsense, turns the window, pauses, loses the network and meets ads that
 /// fail, in bursts. After each burst it makes its way back to the home screen.
 class Monkey {
@@ -40,6 +52,8 @@ public:
             for (int i = 0; i < actions; ++i) Act();
             ++bursts;
             ASSERT_TRUE(ReturnHome()) << "No way home after burst " << bursts << ". " << OnScreen();
+            ASSERT_THAT(game.log.Errors(), testing::Each(testing::Truly(IsScriptedFailure))) << "in burst " << bursts;
+            game.log.Clear();  // a long run would hoard it
         }
     }
 
@@ -237,25 +251,11 @@ private:
     Subscription loads;
 };
 
-// Errors that follow from the stand-ins' scripted failures. Any other points at the game.
-bool IsScriptedFailure(const std::string& error) {
-    static const std::string_view causes[] = {"[IAP] Purchase failed for ",
-                                              "[IAP] Purchase confirmation failed for ",
-                                              "Inter Video load fail: ",
-                                              "app open ad failed to load an ad with error",
-                                              "Cannot show interstitial ad because both SDKs are unavailable.",
-                                              "Reward load fail: ",
-                                              "****************Not Ads***************"};
-    return std::ranges::any_of(causes, [&](std::string_view cause) { return error.starts_with(cause); });
-}
-
 TEST(Monkey, NeverCrashesAndAlwaysFindsItsWayHome) {
     const auto seed = static_cast<std::uint64_t>(NumberFromEnvironment("GABBLO_MONKEY_SEED", 1));
     const double minutes = NumberFromEnvironment("GABBLO_MONKEY_MINUTES", 10);
     Monkey monkey(seed);
     monkey.Play(minutes * 60);
-
-    EXPECT_THAT(monkey.game.log.Errors(), testing::Each(testing::Truly(IsScriptedFailure)));
     for (const auto& [scene, count] : monkey.scenesLoaded) std::printf("%s loaded %d times\n", scene.c_str(), count);
     std::printf("Seed %llu: %.1f game minutes, %d bursts, %d actions, longest way home %.1f s\n",
                 static_cast<unsigned long long>(seed), monkey.game.clock.seconds / 60, monkey.bursts, monkey.actions,
