@@ -44,7 +44,10 @@ void GameManager::OnCreate() {
     steps->DressPlayer(CharacterAvatarDatabase::ResolvePlayerModelName());
 
     // Or the match would go on behind the loading overlay, into a take, an ad or its reward.
-    leaving = exits->Leaving.Subscribe([this] { StopRounds(); });
+    leaving = exits->Leaving.Subscribe([this] {
+        hasLeft = true;
+        StopRounds();
+    });
 }
 
 void GameManager::OnStart() {
@@ -196,6 +199,9 @@ Task<> GameManager::OpenBackHomePopup() {
     const Signal adOver;
     AdsManager::Instance()->ShowInterVocto(adOver, true);
     co_await adOver;
+
+    // Its pause would outlive the match and freeze the menu.
+    if (hasLeft) co_return;
     popup->onReturnToMenu = [this] { ReturnToMenu(); };
     popup->Show();
 }

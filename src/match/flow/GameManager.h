@@ -78,6 +78,7 @@ private:
     std::vector<Handle<BotController>> bots;
     Routine roundsRoutine;
     Subscription leaving;
+    bool hasLeft = false;
 };
 
 }  // namespace gabblo

@@ -197,6 +197,19 @@ TEST(GameManager, LeavingInAnyPhaseIsClean) {
     EXPECT_EQ(LogicAPI::Coin(), 0);
 }
 
+// As when another dialog took the player home while the first one's ad was still up.
+TEST(GameManager, AHomeDialogWhoseAdEndsAfterLeavingStaysShut) {
+    Game game(AdMode::Normal);
+    StartLevel(game, 0);
+    game.Tap("Hud/Home");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Services().screen.Fullscreen().has_value(); }, 6));
+    GameManager::Instance()->ReturnToMenu();
+    game.Services().screen.CloseFullscreen();
+    game.RunFor(10);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(GameManager, DialogsPauseTheMatchAndLeaveNothingOverIt) {
     Game game;
     StartLevel(game, 3);
