@@ -213,6 +213,7 @@ void ServerRoomsOfFour(benchmark::State& state) {
 BENCHMARK(ServerRoomsOfFour)
     ->ArgNames({"rooms", "serverCores"})
     ->Args({250, 1})
+    ->Args({250, 2})
     ->Args({250, 4})
     ->Iterations(1)
     ->MeasureProcessCPUTime()

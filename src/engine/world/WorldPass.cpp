@@ -81,7 +81,8 @@ void WorldPass::DrawFrame(const gl::Target& window, CanvasPass& canvases) {
     if (!camera) return window.Clear(Color::Hex(0x000000));
 
     const CameraView view(*camera);
-    const gl::Target picture = windowBuffer.Prepare(window.size, budget.Next(window.size, Time::UnscaledDelta()));
+    windowSamples = budget.Next(window.size, Time::UnscaledDelta());
+    const gl::Target picture = windowBuffer.Prepare(window.size, windowSamples);
     DrawView(*camera, view, picture);
     picture.CopyTo(window);
     for (const Canvas* canvas : view.canvases) {

@@ -22,6 +22,9 @@ public:
     /// Without canvases.
     void Draw(const Camera& camera, const gl::Target& target);
 
+    /// Whether the window's last picture was multisampled, which slow frames give up.
+    bool Multisampled() const { return windowSamples > 0; }
+
 private:
     struct Upload {
         std::weak_ptr<const Mesh> mesh;
@@ -42,6 +45,7 @@ private:
     gl::Program lit;
     gl::Program unlit;
     SampleBudget budget;
+    int windowSamples = 0;
     gl::DepthFramebuffer windowBuffer;
     gl::DepthFramebuffer textureBuffer;
     std::map<std::pair<const Mesh*, const Material*>, Upload> uploaded;
