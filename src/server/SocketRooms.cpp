@@ -13,7 +13,8 @@ SocketRooms::SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& 
       content(std::move(content)),
       connectionRules(connectionRules),
       rooms(*this, this->content, roomRules),
-      scorers(std::max(std::thread::hardware_concurrency(), 2u) - 1) {}
+      // More scorers than cores would share them out, and every round would wait for the slowest of them.
+      scorers(std::max(WorkerPool::UsableCores(), 2u) - 1) {}
 
 void SocketRooms::Tick() {
     nextTick = loop.After(std::chrono::milliseconds(50), [this] { Tick(); });
