@@ -13,8 +13,8 @@ SocketRooms::SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& 
       content(std::move(content)),
       connectionRules(connectionRules),
       rooms(*this, this->content, roomRules),
-      // More scorers than cores would share them out, and every round would wait for the slowest of them.
-      scorers(std::max(WorkerPool::UsableCores(), 2u) - 1) {}
+      // The network's thread needs little. More scorers than cores would only share them out.
+      scorers(WorkerPool::UsableCores()) {}
 
 void SocketRooms::Tick() {
     nextTick = loop.After(std::chrono::milliseconds(50), [this] { Tick(); });
