@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "ChildProcess.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/MatchDriver.h"
@@ -69,6 +70,59 @@ BENCHMARK(MatchFrame)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// As the window gets it: frames last as long as they really take, so the renderer gives up multisampling when they
+/// stay slow, as it does on a software renderer's few cores. `multisampled` tells whether it kept it.
+void MatchFrameAtRealPace(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BusyMatch match(normalLevel);
+    Renderer& renderer = match.host.GetRenderer();
+    Texture window({1280, 720});
+    Clock::time_point last = Clock::now();
+    const auto frame = [&] {
+        const Clock::time_point now = Clock::now();
+        match.host.clock.seconds =
+            match.host.clock.seconds + std::chrono::duration<double>(now - last).count() - TestHost::frameSeconds;
+        last = now;
+        match.Step();
+        renderer.DrawFrame(window.AsTarget());
+        glFinish();
+    };
+    for (int warmUp = 0; warmUp < 90; ++warmUp) frame();
+    for (auto _ : state) frame();
+    state.counters["multisampled"] = WorldPass::Get().Multisampled();
+}
+BENCHMARK(MatchFrameAtRealPace)->Iterations(270)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Fifty single-player matches in one process, from the menu to the result and back, drawn at 1280x720 twice a
+/// second of game time. The resident set should not grow from one match to the next.
+void FiftyMatches(benchmark::State& state) {
+    constexpr int matches = 50;
+    constexpr int framesPerDrawing = 30;
+    for (auto _ : state) {
+        GameHost host;
+        Texture window({1280, 720});
+        int frames = 0;
+        const Subscription drawing = host.Advancing.Subscribe([&](double) {
+            if (frames++ % framesPerDrawing == 0) host.GetRenderer().DrawFrame(window.AsTarget());
+        });
+        host.Boot();
+        std::vector<double> resident;
+        for (int match = 0; match < matches; ++match) {
+            MatchDriver::StartLevel(host, match % 2 ? halloweenLevel : normalLevel);
+            MatchDriver::PlayToResult(host, MatchDriver::Voice::Good);
+            host.Tap("PopupResult/Next");
+            host.WaitForScene("Menu");
+            host.RunFor(1);
+            resident.push_back(OwnStatusMegabytes("VmRSS"));
+        }
+        state.counters["rss_after_1_MB"] = resident.front();
+        state.counters["rss_after_10_MB"] = resident[9];
+        state.counters["rss_after_50_MB"] = resident.back();
+        state.counters["peak_MB"] = OwnStatusMegabytes("VmHWM");
+    }
+}
+BENCHMARK(FiftyMatches)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace gabblo

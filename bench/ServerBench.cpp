@@ -5,8 +5,9 @@
 #include <map>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <sched.h>
 
+#include "ChildProcess.h"
 #include "base/Json.h"
 #include "base/Random.h"
 #include "net/SystemNetwork.h"
@@ -14,7 +15,6 @@
 #include "protocol/OnlinePayload.h"
 #include "protocol/RoomConfig.h"
 #include "server/FileLimit.h"
-#include "server/GameServer.h"
 #include "server/rooms/RoomContent.h"
 #include "voice/OpusVoice.h"
 
@@ -126,19 +126,68 @@ private:
     double lastSubmission = 0;
 };
 
-// Takes about two minutes. Both figures are upper bounds: the memory includes the thousand clients, and a reveal's
-// delay runs from the last client's sending its take until a client has parsed the reveal.
+/// The cores that this process may run on.
+std::vector<int> OwnCores() {
+    cpu_set_t cpus;
+    sched_getaffinity(0, sizeof cpus, &cpus);
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &cpus)) cores.push_back(core);
+    }
+    return cores;
+}
+
+/// Leaves the last `count` of this process's cores to the server while it lives, and the others to the clients.
+class CoresLeftToServer {
+public:
+    explicit CoresLeftToServer(int count) : cores(OwnCores()) {
+        if (std::ssize(cores) <= count) throw std::runtime_error("fewer cores than the server's and one more");
+        sched_setaffinity(0, sizeof(cpu_set_t), &Set(0, cores.size() - count));
+        server = Set(cores.size() - count, cores.size());
+    }
+    ~CoresLeftToServer() { sched_setaffinity(0, sizeof(cpu_set_t), &Set(0, cores.size())); }
+
+    const cpu_set_t& Server() const { return server; }
+
+private:
+    const cpu_set_t& Set(std::size_t from, std::size_t to) {
+        CPU_ZERO(&scratch);
+        for (std::size_t i = from; i < to; ++i) CPU_SET(cores[i], &scratch);
+        return scratch;
+    }
+
+    std::vector<int> cores;
+    cpu_set_t scratch;
+    cpu_set_t server;
+};
+
+// Takes about two minutes. The real `gabblo-server` runs as a process of its own on the last of the cores that we may
+// use, as many as the second argument says, and the thousand clients on the others, so the memory figures are the
+// server's alone. Run it under `taskset` with one core more than the server's. A reveal's delay runs from the
+// last client's sending its take until a client has parsed the reveal, which makes it an upper bound.
 void ServerRoomsOfFour(benchmark::State& state) {
     constexpr double openingSeconds = 20;
     const int roomCount = static_cast<int>(state.range(0));
     RaiseFileLimit();
-    const GameServer server({});
+    std::optional<CoresLeftToServer> cores;
+    try {
+        cores.emplace(static_cast<int>(state.range(1)));
+    } catch (const std::runtime_error& error) {
+        return state.SkipWithError(error.what());
+    }
+    ChildProcess server("gabblo-server", {.arguments = {"--listen", "127.0.0.1:0"}, .cpus = cores->Server()});
+    constexpr std::string_view listening = "listening on ";
+    const std::optional<ChildProcess::Line> line = server.WaitForLine(std::string(listening), std::chrono::seconds(30));
+    if (!line) return state.SkipWithError("the server did not start");
+    const double idleMegabytes = server.StatusMegabytes("VmRSS");
 
-    Load load{.url = server.Url(), .playersLeft = roomCount * maxRoomSeats};
+    Load load{.url = line->text.substr(line->text.find(listening) + listening.size()),
+              .playersLeft = roomCount * maxRoomSeats};
     for (const auto& [id, clip, botClips] : RoomContent::Load().sounds) {
         load.takes[id] = {OpusVoice::Encode(clip.samples, clip.frequency), clip.Length()};
     }
 
+    const double cpuBefore = server.CpuSeconds();
     for (auto _ : state) {
         const std::future<void> done = load.done.get_future();
         std::deque<Room> rooms;
@@ -153,15 +202,23 @@ void ServerRoomsOfFour(benchmark::State& state) {
 
     std::vector<double>& delays = load.revealDelays;
     std::sort(delays.begin(), delays.end());
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["server_idle_MB"] = idleMegabytes;
+    state.counters["server_peak_MB"] = server.StatusMegabytes("VmHWM");
+    state.counters["server_cpu_s"] = server.CpuSeconds() - cpuBefore;
     state.counters["reveals"] = static_cast<double>(delays.size());
     state.counters["reveal_p50_ms"] = 1000 * delays[delays.size() / 2];
     state.counters["reveal_p99_ms"] = 1000 * delays[delays.size() * 99 / 100];
     state.counters["reveal_max_ms"] = 1000 * delays.back();
 }
-BENCHMARK(ServerRoomsOfFour)->Arg(250)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(ServerRoomsOfFour)
+    ->ArgNames({"rooms", "serverCores"})
+    ->Args({250, 1})
+    ->Args({250, 2})
+    ->Args({250, 4})
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace gabblo

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "voice/OpusVoice.h"
-#include "voice/Resample.h"
 #include "voice/VoiceScorer.h"
 
 namespace gabblo {
@@ -41,7 +40,7 @@ void DecodeAndResampleTake(benchmark::State& state) {
     const AudioClip take = FullyVoiced(150);
     const std::vector<std::uint8_t> bytes = OpusVoice::Encode(take.samples, take.frequency);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Resample(OpusVoice::Decode(bytes), OpusVoice::SampleRate, take.frequency));
+        benchmark::DoNotOptimize(OpusVoice::DecodeAt(bytes, take.frequency));
     }
 }
 BENCHMARK(DecodeAndResampleTake)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -125,6 +126,13 @@ float DesktopHost::Dpi() const {
 void DesktopHost::Draw() {
     renderer.DrawFrame(size);
     window.Present();
+    if (!std::exchange(presentedAny, true)) {
+        // The monotonic time lets a program that started us tell how long the launch took.
+        const SteadyClock::time_point now = SteadyClock::now();
+        Log::Info("First frame presented {:.3f} s after the window was asked for (monotonic clock {:.6f} s)",
+                  std::chrono::duration<double>(now - start).count(),
+                  std::chrono::duration<double>(now.time_since_epoch()).count());
+    }
 }
 
 std::string DesktopHost::Clipboard() const {

@@ -44,6 +44,7 @@ private:
     Renderer renderer;
     SdlAudio audio;
     Pixels size;  // holds still during a frame
+    bool presentedAny = false;
 };
 
 }  // namespace gabblo

@@ -13,7 +13,8 @@ SocketRooms::SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& 
       content(std::move(content)),
       connectionRules(connectionRules),
       rooms(*this, this->content, roomRules),
-      scorers(std::max(std::thread::hardware_concurrency(), 2u) - 1) {}
+      // The network's thread needs little. More scorers than cores would only share them out.
+      scorers(WorkerPool::UsableCores()) {}
 
 void SocketRooms::Tick() {
     nextTick = loop.After(std::chrono::milliseconds(50), [this] { Tick(); });

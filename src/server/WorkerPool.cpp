@@ -1,10 +1,19 @@
 #include "server/WorkerPool.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <sched.h>
 
 #include "base/Log.h"
 
 namespace gabblo {
+
+unsigned WorkerPool::UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 void WorkerPool::Post(Action job) {
     const std::lock_guard lock(mutex);

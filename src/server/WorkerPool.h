@@ -15,6 +15,9 @@ class WorkerPool {
 public:
     explicit WorkerPool(unsigned maxThreads) : maxThreads(maxThreads) {}
 
+    /// The cores that this process may run on, which a container or `taskset` may make fewer than the machine's.
+    static unsigned UsableCores();
+
     void Post(Action job);
 
 private:

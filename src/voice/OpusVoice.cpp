@@ -12,6 +12,7 @@
 
 #include "base/Numbers.h"
 #include "voice/PlaybackLoudness.h"
+#include "voice/Resample.h"
 
 namespace gabblo::OpusVoice {
 namespace {
@@ -32,8 +33,8 @@ Encoder MakeEncoder() {
     return encoder;
 }
 
-Decoder MakeDecoder() {
-    Decoder decoder(opus_decoder_create(SampleRate, 1, nullptr), opus_decoder_destroy);
+Decoder MakeDecoder(int rate) {
+    Decoder decoder(opus_decoder_create(rate, 1, nullptr), opus_decoder_destroy);
     if (!decoder) throw std::bad_alloc();
     return decoder;
 }
@@ -85,13 +86,31 @@ std::vector<Bytes> SplitPackets(Bytes clip) {
     }
 }
 
-Frame DecodePacket(OpusDecoder& decoder, Bytes packet) {
+/// `samples` of the frame hold the packet at the decoder's rate.
+Frame DecodePacket(OpusDecoder& decoder, Bytes packet, int samples) {
     Frame frame;
     const int count =
-        opus_decode(&decoder, packet.data(), static_cast<opus_int32>(packet.size()), frame.data(), FrameSamples, 0);
+        opus_decode(&decoder, packet.data(), static_cast<opus_int32>(packet.size()), frame.data(), samples, 0);
     if (count < 0) RejectPacket(count);
-    if (count != FrameSamples) throw std::runtime_error("Gói Opus không đủ 960 mẫu của khung 20 ms.");
+    if (count != samples) throw std::runtime_error(fmt::format("Gói Opus không đủ {} mẫu của khung 20 ms.", samples));
     return frame;
+}
+
+std::vector<float> DecodeAtCodecRate(Bytes clip, int rate) {
+    if (clip.empty() || clip.size() > MaxClipBytes) {
+        throw std::runtime_error("Dữ liệu giọng Opus rỗng hoặc vượt giới hạn.");
+    }
+    const std::vector<Bytes> packets = SplitPackets(clip);
+
+    const Decoder decoder = MakeDecoder(rate);
+    const int frameSamples = FrameSamples / (SampleRate / rate);
+    std::vector<float> samples;
+    samples.reserve(packets.size() * frameSamples);
+    for (const Bytes packet : packets) {
+        const Frame frame = DecodePacket(*decoder, packet, frameSamples);
+        for (int i = 0; i < frameSamples; ++i) samples.push_back(static_cast<float>(frame[i]) / 32768);
+    }
+    return samples;
 }
 
 }  // namespace
@@ -116,18 +135,15 @@ std::vector<std::uint8_t> Encode(std::span<const float> samples, int sampleRate)
 }
 
 std::vector<float> Decode(Bytes clip) {
-    if (clip.empty() || clip.size() > MaxClipBytes) {
-        throw std::runtime_error("Dữ liệu giọng Opus rỗng hoặc vượt giới hạn.");
-    }
-    const std::vector<Bytes> packets = SplitPackets(clip);
+    return DecodeAtCodecRate(clip, SampleRate);
+}
 
-    const Decoder decoder = MakeDecoder();
-    std::vector<float> samples;
-    samples.reserve(packets.size() * FrameSamples);
-    for (const Bytes packet : packets) {
-        for (const float value : DecodePacket(*decoder, packet)) samples.push_back(value / 32768);
-    }
-    return samples;
+std::vector<float> DecodeAt(Bytes clip, int rate) {
+    // The codec's own rates divide its highest one; its decoder band-limits as it goes.
+    constexpr std::array codecRates{8000, 12000, 16000, 24000, SampleRate};
+    const auto codecRate = std::find_if(codecRates.begin(), codecRates.end(), [&](int each) { return each >= rate; });
+    const int from = codecRate == codecRates.end() ? SampleRate : *codecRate;
+    return Resample(DecodeAtCodecRate(clip, from), from, rate);
 }
 
 std::string DbgHash(Bytes bytes) {

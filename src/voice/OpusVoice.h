@@ -24,6 +24,11 @@ std::vector<std::uint8_t> Encode(std::span<const float> samples, int sampleRate)
 /// nested in it when there is one.
 std::vector<float> Decode(std::span<const std::uint8_t> clip);
 
+/// Mono samples at `rate`, raising as `Decode` does and as `Resample` does for a rate that it refuses. Decoded at the
+/// lowest of the codec's rates that is not below `rate` and resampled from there, which costs far less than resampling
+/// from `SampleRate`.
+std::vector<float> DecodeAt(std::span<const std::uint8_t> clip, int rate);
+
 // Texts for the log.
 
 /// 32-bit FNV-1a, as 8 hexadecimal digits.

@@ -37,6 +37,19 @@ TEST(OpusVoice, KeepsAPerfectTakeNearlyPerfect) {
     EXPECT_GE(VoiceScorer::Score(sample, ToMono(decoded, sample.frequency)).total, 96);
 }
 
+TEST(OpusVoice, DecodesStraightToTheSamplesRateWithTheSameScore) {
+    const AudioClip sample = Tones({{0.3}, {0.6, 150, 0.2, 30}, {0.3}, {0.8, 200, 0.2, 24}, {0.2}});
+    const Bytes clip = OpusVoice::Encode(sample.samples, sample.frequency);
+    const AudioClip viaFullRate =
+        ToMono({.frequency = OpusVoice::SampleRate, .samples = OpusVoice::Decode(clip)}, sample.frequency);
+    const AudioClip direct{.frequency = sample.frequency, .samples = OpusVoice::DecodeAt(clip, sample.frequency)};
+    EXPECT_EQ(direct.samples.size(), viaFullRate.samples.size());
+    EXPECT_EQ(VoiceScorer::Score(sample, direct).total, VoiceScorer::Score(sample, viaFullRate).total);
+    EXPECT_EQ(OpusVoice::DecodeAt(clip, 16000).size(), OpusVoice::Decode(clip).size() / 3);
+    EXPECT_EQ(OpusVoice::DecodeAt(clip, 96000).size(), OpusVoice::Decode(clip).size() * 2);
+    EXPECT_THAT([&] { OpusVoice::DecodeAt(Bytes{1, 0}, 22050); }, Throws<std::runtime_error>());
+}
+
 TEST(OpusVoice, RefusesToEncodeWhatCannotBeSent) {
     EXPECT_THAT([] { OpusVoice::Encode({}, 0); },
                 ThrowsMessage<std::invalid_argument>(StrEq("Dữ liệu giọng hoặc tần số mẫu không hợp lệ.")));

@@ -81,10 +81,10 @@ void WorldPass::DrawFrame(const gl::Target& window, CanvasPass& canvases) {
     if (!camera) return window.Clear(Color::Hex(0x000000));
 
     const CameraView view(*camera);
-    const int samples = budget.Next(window.size, Time::UnscaledDelta());
-    const gl::Target picture = windowBuffer.Prepare(window.size, samples);
+    windowSamples = budget.Next(window.size, Time::UnscaledDelta());
+    const gl::Target picture = windowBuffer.Prepare(window.size, windowSamples);
     DrawView(*camera, view, picture);
-    if (samples > 0) {
+    if (windowSamples > 0) {
         // The window has the display's format, often without alpha, and samples resolve only into their own format.
         resolved.Resize(window.size);
         picture.CopyTo(resolved.AsTarget());

@@ -23,6 +23,9 @@ public:
     /// Without canvases.
     void Draw(const Camera& camera, const gl::Target& target);
 
+    /// Whether the window's last picture was multisampled, which slow frames give up.
+    bool Multisampled() const { return windowSamples > 0; }
+
 private:
     struct Upload {
         std::weak_ptr<const Mesh> mesh;
@@ -43,6 +46,7 @@ private:
     gl::Program lit;
     gl::Program unlit;
     SampleBudget budget;
+    int windowSamples = 0;
     gl::DepthFramebuffer windowBuffer;
     Texture resolved{{}};
     gl::DepthFramebuffer textureBuffer;
