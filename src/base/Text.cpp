@@ -46,10 +46,6 @@ std::string Encode(std::u32string_view codePoints) {
     return text;
 }
 
-std::string Sanitize(std::string_view text) {
-    return Encode(Decode(text));
-}
-
 std::string SingleLine(std::string_view text) {
     std::u32string codePoints = Decode(text);
     std::erase_if(codePoints, [](char32_t c) {

@@ -11,9 +11,6 @@ namespace gabblo::Text {
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view codePoints);
 
-/// The same text with every invalid sequence replaced.
-std::string Sanitize(std::string_view text);
-
 /// Without control characters, or any that break a line or turn its direction.
 std::string SingleLine(std::string_view text);
 

@@ -21,6 +21,7 @@ void DestroyCells(std::vector<Handle<Cell>>& cells) {
 template <class Cell>
 std::vector<Handle<Cell>> BuildCells(Object& root, const Template& build, const std::string& prefix, int count) {
     std::vector<Handle<Cell>> cells;
+    cells.reserve(count);
     for (int i = 0; i < count; ++i) cells.emplace_back(root.Instantiate(build, prefix + std::to_string(i)).Get<Cell>());
     return cells;
 }

@@ -106,6 +106,7 @@ void StoreConnection::HandleProductsFetchFailed(const std::vector<ProductDefinit
     productsFetched = available > 0;
 
     std::vector<std::string> names;
+    names.reserve(failed.size());
     for (const ProductDefinition& definition : failed)
         names.push_back(fmt::format("{} (store: {})", definition.id, definition.storeSpecificId));
     Log::Error("[IAP] Product fetch failed for {} product(s): {}. Products=[{}]. AvailableProducts={}", failed.size(),

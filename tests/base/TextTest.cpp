@@ -15,7 +15,7 @@ TEST(Text, TruncateKeepsWholeCharacters) {
 TEST(Text, TrimsUnicodeSpaceAndMendsBadBytes) {
     EXPECT_EQ(Text::Trim("\u00a0 a b\u3000\n"), "a b");
     EXPECT_TRUE(Text::IsBlank("\u2003\t"));
-    EXPECT_EQ(Text::Sanitize("a\xff\xe1\xbb"), "a\uFFFD\uFFFD");
+    EXPECT_EQ(Text::Trim("a\xff\xe1\xbb"), "a\uFFFD\uFFFD");
 }
 
 TEST(Text, ModelNamesKeepOnlyLettersAndDigits) {

@@ -12,7 +12,7 @@
 namespace gabblo {
 namespace {
 
-constexpr int KoviMinimumReloadIntervalMs = 15000;
+constexpr std::int64_t KoviMinimumReloadIntervalMs = 15000;
 
 void ForEachField(KoviAdsRuntimeConfig& config, auto visit) {
     visit("count_show_inter", config.count_show_inter);
@@ -89,7 +89,7 @@ bool IsJsonObject(const std::string& json) {
     return trimmed.starts_with('{') && trimmed.ends_with('}');
 }
 
-std::int64_t ResolveKoviReloadInterval(int configuredIntervalMs) {
+std::int64_t ResolveKoviReloadInterval(std::int64_t configuredIntervalMs) {
     return std::max(KoviMinimumReloadIntervalMs, configuredIntervalMs);
 }
 

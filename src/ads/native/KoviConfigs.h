@@ -46,6 +46,6 @@ std::string ToJson(KoviNativeUiConfig config);
 bool IsJsonObject(const std::string& json);
 
 /// No ad is refreshed more often than the networks allow.
-std::int64_t ResolveKoviReloadInterval(int configuredIntervalMs);
+std::int64_t ResolveKoviReloadInterval(std::int64_t configuredIntervalMs);
 
 }  // namespace gabblo

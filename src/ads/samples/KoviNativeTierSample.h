@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/bridge/NativeAdsListener.h"
+#include "ads/native/KoviConfigs.h"
 #include "ads/samples/SamplePanel.h"
 #include "core/config/AdmobKeyProvider.h"
 #include "engine/scene/Component.h"
@@ -62,7 +63,7 @@ private:
     std::optional<std::size_t> TakeHighestReadyNativeFullTier();
     std::string NativeFullPlacementOf(std::size_t tier) const;
     NativeCollapsePlacement CollapsePlacementOf(const Format& format) const;
-    std::int64_t ResolveReloadMs() const { return std::max<std::int64_t>(Samples::MinReloadMs, refreshIntervalMs); }
+    std::int64_t ResolveReloadMs() const { return ResolveKoviReloadInterval(refreshIntervalMs); }
 
     NativeAdsListener TrackLoad(std::function<void(bool ready)> setReady);
     NativeAdsListener TrackLoad(Format& format);

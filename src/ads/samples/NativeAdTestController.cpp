@@ -1,6 +1,7 @@
 #include "ads/samples/NativeAdTestController.h"
 
 #include "ads/AdsManager.h"
+#include "ads/native/KoviConfigs.h"
 #include "base/BoolText.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -40,7 +41,7 @@ Placement Placed(const ViewCfg& view) {
                  .placementId = view.placementId};
     if constexpr (requires { at.isReload; }) {
         at.isReload = view.isReload;
-        at.timeToReload = std::max(view.timeToReloadMs, Samples::MinReloadMs);
+        at.timeToReload = ResolveKoviReloadInterval(view.timeToReloadMs);
     }
     return at;
 }

@@ -47,9 +47,6 @@ namespace Samples {
 
 inline constexpr int fullStyleCount = 8;
 
-/// The SDK takes no shorter reload interval.
-inline constexpr std::int64_t MinReloadMs = 15000;
-
 inline KoviAdsBridge& Sdk() {
     return KoviAdsBridge::Instance();
 }

@@ -120,10 +120,6 @@ Tween Tween::AppendInterval(float seconds) const {
     return With([&](TweenState& sequence) { Append(Tweens::After(*sequence.owner, seconds, {})); });
 }
 
-Tween Tween::AppendCallback(Action action) const {
-    return With([&](TweenState& sequence) { Append(Tweens::After(*sequence.owner, 0, std::move(action))); });
-}
-
 bool Tween::IsActive() const {
     const auto tween = state.lock();
     return tween && tween->IsActive();

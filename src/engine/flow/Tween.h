@@ -37,7 +37,6 @@ public:
     Tween Append(const Tween& part) const;
     Tween Join(const Tween& part) const;
     Tween AppendInterval(float seconds) const;
-    Tween AppendCallback(Action action) const;
 
     bool IsActive() const;
 

@@ -25,11 +25,6 @@ void main() {
     gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-constexpr std::string_view plainShader = R"(
-in vec4 color;
-out vec4 pixel;
-void main() { pixel = color; })";
-
 constexpr std::string_view texturedShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
@@ -45,7 +40,7 @@ Mat4 ParentToWorld(const Canvas& canvas) {
 
 }  // namespace
 
-CanvasPass::CanvasPass() : plain(vertexShader, plainShader), textured(vertexShader, texturedShader) {}
+CanvasPass::CanvasPass() : plain(vertexShader, gl::vertexColorShader), textured(vertexShader, texturedShader) {}
 
 void CanvasPass::BeginFrame() {
     mesh.Atlas().BeginFrame();

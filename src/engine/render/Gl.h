@@ -65,6 +65,12 @@ private:
     Name name{Name::Kind::Program};
 };
 
+/// A fragment source that paints each pixel the `color` its vertices pass on.
+inline constexpr std::string_view vertexColorShader = R"(
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = color; })";
+
 /// One field of a vertex. Its place in the list is its location in the shader.
 struct Attribute {
     enum class Type { Float, UnitByte };

@@ -126,7 +126,8 @@ void UiMesh::Polygon(std::span<const Vec2> outline, Paint paint) {
     Vec2 centre;
     float winding = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const Vec2 point = outline[i], next = outline[(i + 1) % count];
+        const Vec2& point = outline[i];
+        const Vec2& next = outline[(i + 1) % count];
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
         centre += point / static_cast<float>(count);
         winding += point.x * next.y - next.x * point.y;
@@ -136,7 +137,7 @@ void UiMesh::Polygon(std::span<const Vec2> outline, Paint paint) {
     const auto addRing = [&](float outset, float coverage) {
         const Ring ring{static_cast<std::uint32_t>(vertices.size()), count};
         for (std::uint32_t i = 0; i < count; ++i) {
-            const Vec2 point = outline[i];
+            const Vec2& point = outline[i];
             const Vec2 normal =
                 (RightOf(point - outline[(i + count - 1) % count]) + RightOf(outline[(i + 1) % count] - point)) / 2.0f;
             const Vec2 mitre = normal / std::max(glm::dot(normal, normal), 0.1f);

@@ -134,7 +134,7 @@ MeshBuilder& MeshBuilder::Lathe(const Placement& placement, const std::vector<Ve
     return Within(placement, [&] {
         Grid(sides, last, [&](int column, int row) {
             const Vec2 around = OnCircle(static_cast<float>(column % sides) / sides);
-            const Vec2 point = profile[row];
+            const Vec2& point = profile[row];
             const Vec2 out = OutwardAt(profile[std::max(row - 1, 0)], point, profile[std::min(row + 1, last)]);
             return Point{{around.x * point.x, point.y, around.y * point.x},
                          {around.x * out.x, out.y, around.y * out.x}};
@@ -169,7 +169,7 @@ MeshBuilder& MeshBuilder::Cushion(const Placement& placement, const std::vector<
     const int corners = static_cast<int>(outline.size());
     return Within(placement, [&] {
         Grid(corners, rows, [&](int column, int row) {
-            const Vec2 point = outline[column % corners];
+            const Vec2& point = outline[column % corners];
             const Vec2 out =
                 OutwardAt(outline[(column + corners - 1) % corners], point, outline[(column + 1) % corners]);
             const Vec2 rise = OnCircle(0.25f - 0.5f * row / rows);
@@ -255,6 +255,7 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 
 std::vector<Vec2> Outlines::Circle(int corners) {
     std::vector<Vec2> outline;
+    outline.reserve(corners);
     for (int i = 0; i < corners; ++i) outline.push_back(OnCircle(0.25f + static_cast<float>(i) / corners));
     return outline;
 }

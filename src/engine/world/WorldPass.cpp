@@ -21,11 +21,6 @@ void main() {
     gl_Position = toClip * vec4(position, 1.0);
 })";
 
-constexpr std::string_view unlitShader = R"(
-in vec4 color;
-out vec4 pixel;
-void main() { pixel = color; })";
-
 constexpr std::string_view litVertexShader = R"(
 uniform mat4 toClip;
 uniform mat4 normalToView;
@@ -69,7 +64,7 @@ Mat4 FacingCamera(const Canvas& canvas, const Camera& camera) {
 
 }  // namespace
 
-WorldPass::WorldPass() : lit(litVertexShader, litShader), unlit(unlitVertexShader, unlitShader) {}
+WorldPass::WorldPass() : lit(litVertexShader, litShader), unlit(unlitVertexShader, gl::vertexColorShader) {}
 
 void WorldPass::DrawFrame(const gl::Target& window, CanvasPass& canvases) {
     ForgetUnusedMeshes();

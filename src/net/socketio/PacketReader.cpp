@@ -28,7 +28,7 @@ std::optional<std::uint64_t> TakeNumber(std::string_view& text) {
 
 std::string TakeNamespace(std::string_view& text) {
     if (!text.starts_with('/')) return "/";
-    const std::string space(text.substr(0, text.find(',')));
+    std::string space(text.substr(0, text.find(',')));
     text.remove_prefix(std::min(space.size() + 1, text.size()));
     return space;
 }

@@ -41,6 +41,7 @@ asio::awaitable<void> Connect(std::shared_ptr<BeastLink<Transport>> link, DialOp
         auto& stream = link->GetStream();
         tcp::socket& socket = boost::beast::get_lowest_layer(stream);
         std::vector<tcp::endpoint> endpoints;
+        endpoints.reserve(options.addresses.size());
         for (const std::string& address : options.addresses) {
             endpoints.emplace_back(asio::ip::make_address(address), options.url.port);
         }

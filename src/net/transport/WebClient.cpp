@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -16,7 +17,7 @@ public:
              std::function<void(WebResponse)> onDone)
         : onDone(std::move(onDone)) {
         for (const auto& [name, value] : request.headers) {
-            headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+            headers.reset(curl_slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
         }
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_HTTPHEADER, headers.get());

@@ -76,6 +76,7 @@ void Patch(MeshBuilder& mesh, const Face& face, Vec2 centre, Vec2 radii, float r
 
 void Stroke(MeshBuilder& mesh, const Face& face, const std::vector<Vec2>& points, float radius) {
     std::vector<Knot> knots;
+    knots.reserve(points.size());
     for (const Vec2& point : points) knots.push_back({Above(face, point, 0.006f), radius});
     mesh.Tube(knots, 5);
 }

@@ -49,7 +49,7 @@ CharacterRig BuildPlayer(Object& scene, const Stage& stage) {
     Object& player = scene.AddChild("Player");
     player.SetPosition(stage.playerPoint->Position());
     player.SetRotation(stage.playerPoint->Rotation());
-    const CharacterRig rig = BuildCharacterRig(player, Nameplate::Player);
+    CharacterRig rig = BuildCharacterRig(player, Nameplate::Player);
     rig.movement->fixedPoint = stage.speakPoint;
     return rig;
 }

@@ -31,7 +31,7 @@ TEST_F(TweenTest, SequencePartsStartFromWhereTheLastLeftOff) {
                                .Append(Tweens::To(object, x, 10, 1))
                                .Join(Tweens::Scale(object, 2, 0.5f))
                                .AppendInterval(1)
-                               .AppendCallback([&] { ++completions; })
+                               .Append(Tweens::After(object, 0, [&] { ++completions; }))
                                .Append(Tweens::To(object, x, 20, 1).SetEase(Ease::Linear));
     host.RunFor(0.5f);
     EXPECT_EQ(object.localScale.y, 2);

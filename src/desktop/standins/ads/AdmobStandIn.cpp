@@ -71,7 +71,7 @@ public:
 
     void Load(const Extras& extras) override {
         std::string line = "extras";
-        for (const auto& [key, value] : extras) line += " " + key + "=" + value;
+        for (const auto& [key, value] : extras) line.append(" ").append(key).append("=").append(value);
         if (!extras.empty()) network.calls.Add(line);
         network.SimulateLoad(kind, adUnitId, WhileHeld(weak_from_this(), std::mem_fn(&BannerView::FinishLoad)));
     }

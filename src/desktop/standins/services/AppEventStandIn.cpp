@@ -15,7 +15,7 @@ void AppEventStandIn::Initialize(Action onComplete, std::function<void(bool)> on
 
 void AppEventStandIn::LogAppEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
     std::string line = "event " + name;
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+    for (const auto& [key, value] : parameters) line.append(" ").append(key).append("=").append(value);
     calls.Add(line);
 }
 
