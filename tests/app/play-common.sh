@@ -114,9 +114,11 @@ give_name() {
 # The sample of the given round, from 1, as the log names it.
 round_sample() { sed -n 's/^Round sample: .* (\(.*\))$/\1/p' "$log" | sed -n "$1p"; }
 
+# Plays a shipped sample into the player's microphone, and goes on meanwhile.
 speak() {
     [[ -f $share/sounds/samples/$1.wav ]] || fail "$player: the round's sample \"$1\" is not among the shipped ones"
-    paplay -d mouth "$share/sounds/samples/$1.wav"
+    paplay -d mouth "$share/sounds/samples/$1.wav" &
+    pids+=($!)
 }
 
 # A picture of the window, for a person to look at, when GABBLO_SHOTS names a folder.
@@ -124,6 +126,7 @@ shot() {
     [[ -n ${GABBLO_SHOTS:-} ]] || return 0
     type import &>/dev/null || { echo "No picture of $1: ImageMagick's import is missing"; return 0; }
     mkdir -p "$GABBLO_SHOTS"
+    sleep 1 # for what is showing to settle
     import -window "$window" "$GABBLO_SHOTS/$1.png"
 }
 
