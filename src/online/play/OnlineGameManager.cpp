@@ -17,6 +17,19 @@ namespace gabblo {
 using namespace OnlinePayload;
 using Context = OnlineMatchContext;
 
+namespace {
+
+// What the result shows, so that the players' games can be compared.
+void LogRanking(const std::vector<RankingEntry>& ranking) {
+    std::string line;
+    for (const RankingEntry& entry : ranking) {
+        line += fmt::format("{}{} {}", line.empty() ? "" : ", ", entry.DisplayName, entry.Score);
+    }
+    Log::Info("[OnlinePlay] Final ranking: {}", line);
+}
+
+}  // namespace
+
 void OnlineGameManager::OnCreate() {
     SceneSingleton::OnCreate();
     if (!IsInstance()) return;
@@ -108,6 +121,7 @@ Task<> OnlineGameManager::ShowFinalResult() {
     resultIntroFx->Play(result.isWin, introOver);
     co_await introOver;
     resultIntroFx->Hide();
+    LogRanking(result.sortedEntries);
     popupResult->Show(std::move(result));
 }
 
