@@ -92,7 +92,8 @@ Frame DecodePacket(OpusDecoder& decoder, Bytes packet, int samples) {
     const int count =
         opus_decode(&decoder, packet.data(), static_cast<opus_int32>(packet.size()), frame.data(), samples, 0);
     if (count < 0) RejectPacket(count);
-    if (count != samples) throw std::runtime_error(fmt::format("Gói Opus không đủ {} mẫu của khung 20 ms.", samples));
+    // The text counts the frame at the codec's own 48 kHz, whatever rate it is decoded at.
+    if (count != samples) throw std::runtime_error("Gói Opus không đủ 960 mẫu của khung 20 ms.");
     return frame;
 }
 

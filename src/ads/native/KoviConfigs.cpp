@@ -12,8 +12,6 @@
 namespace gabblo {
 namespace {
 
-constexpr std::int64_t KoviMinimumReloadIntervalMs = 15000;
-
 void ForEachField(KoviAdsRuntimeConfig& config, auto visit) {
     visit("count_show_inter", config.count_show_inter);
     visit("delay_show_inter", config.delay_show_inter);
@@ -90,7 +88,7 @@ bool IsJsonObject(const std::string& json) {
 }
 
 std::int64_t ResolveKoviReloadInterval(std::int64_t configuredIntervalMs) {
-    return std::max(KoviMinimumReloadIntervalMs, configuredIntervalMs);
+    return std::max(MinReloadMs, configuredIntervalMs);
 }
 
 }  // namespace gabblo

@@ -46,6 +46,7 @@ std::string ToJson(KoviNativeUiConfig config);
 bool IsJsonObject(const std::string& json);
 
 /// No ad is refreshed more often than the networks allow.
+inline constexpr std::int64_t MinReloadMs = 15000;
 std::int64_t ResolveKoviReloadInterval(std::int64_t configuredIntervalMs);
 
 }  // namespace gabblo
