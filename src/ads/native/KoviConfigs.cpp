@@ -88,7 +88,7 @@ bool IsJsonObject(const std::string& json) {
 }
 
 std::int64_t ResolveKoviReloadInterval(std::int64_t configuredIntervalMs) {
-    return std::max(MinReloadMs, configuredIntervalMs);
+    return std::max(KoviMinimumReloadIntervalMs, configuredIntervalMs);
 }
 
 }  // namespace gabblo
