@@ -13,6 +13,20 @@
 namespace gabblo {
 namespace {
 
+/// A window on SDL's offscreen driver, with no sound device, and an engine on it.
+struct OffscreenGame {
+    explicit OffscreenGame(Pixels size) : host((UseOffscreenDrivers(), size)), engine(host.GetDevices(), data.Path()) {}
+
+    static void UseOffscreenDrivers() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    const TempDirectory data;
+    DesktopHost host;
+    Engine engine;
+};
+
 TEST(DesktopHostTest, SaysWhenThereIsNoDisplay) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
     const TempDirectory noSockets;
@@ -23,11 +37,8 @@ TEST(DesktopHostTest, SaysWhenThereIsNoDisplay) {
 }
 
 TEST(DesktopHostTest, DeliversInputPausesAndQuitsOnASignal) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const TempDirectory data;
-    DesktopHost host({640, 360});
-    Engine engine(host.GetDevices(), data.Path());
+    OffscreenGame game({640, 360});
+    auto& [data, host, engine] = game;
     const Object& canvas = World::SceneRoot().Instantiate([](Object& root) {
         root.Add<Canvas>();
         Object& topLeft = root.AddChild("Field");
@@ -60,11 +71,8 @@ TEST(DesktopHostTest, DeliversInputPausesAndQuitsOnASignal) {
 }
 
 TEST(DesktopHostTest, AWindowWithoutAlphaShowsWhatTheCameraSees) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const TempDirectory data;
-    DesktopHost host({64, 36});
-    Engine engine(host.GetDevices(), data.Path());
+    OffscreenGame game({64, 36});
+    Engine& engine = game.engine;
     World::SceneRoot().AddChild("Camera").Add<Camera>().background = Color::Hex(0x20C040);
     engine.Step();
 

@@ -47,8 +47,6 @@ bool IsJsonObject(const std::string& json);
 
 /// No ad is refreshed more often than the networks allow.
 inline constexpr std::int64_t KoviMinimumReloadIntervalMs = 15000;
-/// The same floor, under the name that the ad samples use.
-inline constexpr std::int64_t MinReloadMs = KoviMinimumReloadIntervalMs;
 std::int64_t ResolveKoviReloadInterval(std::int64_t configuredIntervalMs);
 
 }  // namespace gabblo
