@@ -18,21 +18,27 @@ constexpr char sampleCatalogKey[] = "OnlineSampleCatalog";
 constexpr int statusSortingOrder = 30000;
 
 // The status lies over everything, and so over the title and the close button of a dialog: it steps aside while the
-// leave dialog or the offline notice is up.
+// leave dialog or the offline notice is up, and drops below the result panel, whose title sits where it would.
 class GivesWayToDialogs : public Component {
 public:
     Handle<Object> plate;
     Handle<Popup> leaveDialog;
+    Handle<Popup> result;
 
 protected:
     void OnLateUpdate() override {
         const bool covered = (leaveDialog && leaveDialog->IsOpen()) || PopupNoConnect::IsShowing();
         if (plate->IsActiveSelf() == covered) plate->SetActive(!covered);
+
+        const bool low = result && result->IsOpen();
+        RectTransform& band = Owner().rect;
+        band.anchorMin.y = low ? 0.02f : 0.78f;
+        band.anchorMax.y = low ? 0.15f : 0.9f;
     }
 };
 
 // It takes no input, so the home button and its dialog stay within reach.
-void BuildStatus(Object& root, Handle<Popup> leaveDialog) {
+void BuildStatus(Object& root, Handle<Popup> leaveDialog, Handle<Popup> result) {
     Object& canvas = Kit::ScreenCanvas(root, "Canvas", statusSortingOrder);
     Object& band = Kit::Node(canvas, "Band", {.anchorMin{0.1f, 0.78f}, .anchorMax{0.9f, 0.9f}});
     Object& plate =
@@ -45,6 +51,7 @@ void BuildStatus(Object& root, Handle<Popup> leaveDialog) {
     auto& givesWay = band.Add<GivesWayToDialogs>();
     givesWay.plate = plate;
     givesWay.leaveDialog = std::move(leaveDialog);
+    givesWay.result = std::move(result);
 }
 
 void BuildOnlineScene(Object& scene) {
@@ -74,8 +81,9 @@ void BuildOnlineScene(Object& scene) {
     director.resultIntroFx = match.resultIntroFx;
     director.popupResult = match.PlacePopup<PopupResult>();
     director.popupBackHome = match.PlacePopup<PopupBackHome>();
-    director.statusTemplate = [leaveDialog = Handle<Popup>(director.popupBackHome)](Object& root) {
-        BuildStatus(root, leaveDialog);
+    director.statusTemplate = [leaveDialog = Handle<Popup>(director.popupBackHome),
+                               result = Handle<Popup>(director.popupResult)](Object& root) {
+        BuildStatus(root, leaveDialog, result);
     };
 }
 

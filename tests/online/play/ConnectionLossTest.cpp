@@ -41,6 +41,13 @@ TEST_F(ConnectionLossTest, OnceTheMatchResultHasComeADropEndsTheMatch) {
         game.WaitForText("Connection lost");
         game.RunFor(0.5f);
         game.Snapshot("online-connection-lost");
+        if (const Object* panel = game.Find("PopupResult/Panel")) {
+            const Rect plate = game.Find("OnlineStatus/Plate")->WorldRect();
+            for (const Rect& covered : {panel->WorldRect(), game.Find("PopupResult/Title")->WorldRect()})
+                EXPECT_FALSE(plate.max.x > covered.min.x && covered.max.x > plate.min.x &&
+                             plate.max.y > covered.min.y && covered.max.y > plate.min.y)
+                    << "the status hides part of the result";
+        }
         game.ExpectBackHome();
         EXPECT_EQ(Count(RoomCommand::Resume), 0);
         ada.Leave();
