@@ -80,6 +80,7 @@ std::string OnlineCast::ShownName(const OnlineSeat& seat) const {
 
 void OnlineCast::ApplyTotals(const Json& data) const {
     std::vector<int> botTotals;
+    botTotals.reserve(others.size());
     for (const OnlineSeat& seat : others) botTotals.push_back(GetSeatInt(data, "totals", seat.seat));
     gameUIManager->SetTotals(GetSeatInt(data, "totals", Context::MySeat()), botTotals);
 }
@@ -91,6 +92,7 @@ std::vector<RankingEntry> OnlineCast::BuildRanking(const Json& matchResult) cons
     });
 
     std::vector<RankingEntry> ranking;
+    ranking.reserve(seats.size());
     for (const OnlineSeat& seat : seats) {
         ranking.push_back({.DisplayName = ShownName(seat),
                            .Score = GetSeatInt(matchResult, "totals", seat.seat),

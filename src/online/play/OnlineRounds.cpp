@@ -101,7 +101,7 @@ Task<> OnlineRounds::PlayOtherTurn(int round, int seat, const Json* reveal) {
 }
 
 AudioClipPtr OnlineRounds::DecodePlayerVoice(int round, int seat, const Json& reveal) const {
-    const AudioClipPtr voice = VoiceExchange::DecodeVoice(reveal, seat);
+    AudioClipPtr voice = VoiceExchange::DecodeVoice(reveal, seat);
     if (voice) {
         Log::Info("[OnlinePlay] Round {0} ghế {1} phát giọng {2:.1f} s @ {3} Hz", round, seat, voice->Length(),
                   voice->frequency);
