@@ -74,6 +74,8 @@ protected:
         game.network.roomsAnswer = false;
         RoomClient::ServerUrl = FakeNetwork::serverUrl;
     }
+    // The client outlives the test, and its socket must not outlive `lingering`.
+    ~RoomClientTest() override { RoomClient::Disconnect(); }
 
     /// A callback that writes "name:result" into `events`.
     RoomClient::OnAck Note(std::string name) {
