@@ -13,25 +13,47 @@ namespace {
 
 constexpr float Negligible = 1e-9f;
 
-// Neighbouring lags are summed side by side. Each sum keeps its order, so the results are those of the plain loop on
-// any processor. Twelve vectors of four are as many as stay in the registers of the oldest 64-bit one.
-using FourLags = float __attribute__((vector_size(4 * sizeof(float))));
-constexpr int Vectors = 12;
-constexpr int LagsAtOnce = 4 * Vectors;
+// Neighbouring lags are summed side by side. Each sum keeps its order and there is no fused multiply-add, so the
+// results are those of the plain loop on any processor, whatever the width of its vectors.
+constexpr int LagsAtOnce = 48;
 
 // Writes the sums of x[j] * x[j + lag] for `LagsAtOnce` lags. `x` holds `count` samples and then as many zeros as
 // there are lags, which add nothing to the sums that end sooner.
-void SumProducts(const float* x, int count, int firstLag, float* products) {
-    FourLags sums[Vectors]{};
+template <int Width>
+[[gnu::always_inline]] inline void SumProductsOf(const float* x, int count, int firstLag, float* products) {
+    using Lags = float __attribute__((ext_vector_type(Width)));
+    // Twelve vectors of four, or six of eight, stay in the registers.
+    constexpr int vectors = LagsAtOnce / Width;
+    Lags sums[vectors]{};
     for (int j = 0; j < count - firstLag; ++j) {
 #pragma unroll
-        for (int i = 0; i < Vectors; ++i) {
-            FourLags later;
-            std::memcpy(&later, x + j + firstLag + 4 * i, sizeof later);
+        for (int i = 0; i < vectors; ++i) {
+            Lags later;
+            std::memcpy(&later, x + j + firstLag + Width * i, sizeof later);
             sums[i] += x[j] * later;
         }
     }
     std::memcpy(products, sums, sizeof sums);
+}
+
+void SumProductsByFour(const float* x, int count, int firstLag, float* products) {
+    SumProductsOf<4>(x, count, firstLag, products);
+}
+
+#if defined(__x86_64__)
+// Chosen when the processor has it, as the program is built for every 64-bit one.
+[[gnu::target("avx2")]] void SumProductsByEight(const float* x, int count, int firstLag, float* products) {
+    SumProductsOf<8>(x, count, firstLag, products);
+}
+#endif
+
+void SumProducts(const float* x, int count, int firstLag, float* products) {
+#if defined(__x86_64__)
+    static const auto sum = __builtin_cpu_supports("avx2") ? SumProductsByEight : SumProductsByFour;
+#else
+    constexpr auto sum = SumProductsByFour;
+#endif
+    sum(x, count, firstLag, products);
 }
 
 // Indexed by lag; 0 below `lowLag`.
