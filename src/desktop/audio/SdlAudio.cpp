@@ -1,5 +1,8 @@
 #include "desktop/audio/SdlAudio.h"
 
+#include <array>
+#include <future>
+
 #include <SDL.h>
 
 #include "base/Log.h"
@@ -10,6 +13,7 @@ namespace {
 
 constexpr std::chrono::milliseconds pollInterval{100};
 constexpr std::chrono::milliseconds probeInterval{1000};
+constexpr std::chrono::milliseconds closingPatience{250};
 
 }  // namespace
 
@@ -33,6 +37,28 @@ SdlAudio::~SdlAudio() {
     }
     Wake();
     keeper.join();
+    CloseDevices();
+}
+
+// Closing a device waits for the sound server's next call for sound, which can come two seconds after the device
+// opened. Only the end of the program closes them all, so it waits so long and leaves the rest to a thread that the
+// exit ends.
+void SdlAudio::CloseDevices() {
+    const std::array devices{speaker.ReleaseDevice(), microphone.ReleaseDevice()};
+    if (!std::exchange(subsystem.started, false)) return;
+
+    std::packaged_task<void()> close([devices] {
+        for (const std::uint32_t device : devices) {
+            if (device != 0) SDL_CloseAudioDevice(device);
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup();
+    });
+    std::future<void> closed = close.get_future();
+    std::thread(std::move(close)).detach();
+    if (closed.wait_for(closingPatience) == std::future_status::timeout) {
+        Log::Info("The sound server is slow to let the devices go; the program ends without waiting for it");
+    }
 }
 
 void SdlAudio::Wake() {

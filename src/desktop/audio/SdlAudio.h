@@ -32,6 +32,7 @@ private:
 
     void Wake();
     void KeepDevices();
+    void CloseDevices();
 
     Subsystem subsystem;
     SdlSpeaker speaker;

@@ -46,6 +46,12 @@ void SdlAudioStream::Close() {
     if (IsOpen()) SDL_CloseAudioDevice(std::exchange(id, 0));
 }
 
+std::uint32_t SdlAudioStream::Release() {
+    // SDL calls back under the lock that pausing takes, so none is under way once this returns.
+    if (IsOpen()) SDL_PauseAudioDevice(id, 1);
+    return std::exchange(id, 0);
+}
+
 bool SdlAudioStream::IsLost() const {
     return IsOpen() && SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_STOPPED;
 }

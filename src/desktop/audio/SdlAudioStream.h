@@ -34,6 +34,9 @@ public:
     bool Open(const std::string& deviceName);
     void Close();
 
+    /// Stops the callbacks and forgets the device, whose id is for the caller to close. 0 when none was open.
+    std::uint32_t Release();
+
     bool IsOpen() const { return id != 0; }
 
     /// Open, but its device has gone.

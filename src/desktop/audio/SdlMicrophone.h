@@ -35,6 +35,8 @@ public:
     /// Lists the devices, and opens or closes the stream. For `SdlAudio`'s thread.
     void Maintain();
 
+    std::uint32_t ReleaseDevice() { return stream.Release(); }
+
 private:
     struct Wish {
         std::string device;  // empty when none should be open

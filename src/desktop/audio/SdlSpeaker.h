@@ -18,6 +18,8 @@ public:
     /// Opens the device, or opens it again. For `SdlAudio`'s thread.
     void Maintain();
 
+    std::uint32_t ReleaseDevice() { return stream.Release(); }
+
 private:
     void Fill(std::span<float> block);
 

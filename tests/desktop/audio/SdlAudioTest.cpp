@@ -1,3 +1,6 @@
+#include <atomic>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "desktop/audio/PulseServer.h"
@@ -71,6 +74,26 @@ TEST(SdlAudio, PlaysAndRecordsThroughASoundServerWhoseDevicesComeAndGo) {
 
     server.Kill();
     EXPECT_TRUE(Eventually([&] { return !microphone.IsRunning(); }));
+}
+
+TEST(SdlAudio, EndsWithoutWaitingForTheSoundServerToLetGo) {
+    PulseServer server;
+    server.Control("load-module module-null-sink sink_name=speaker");
+    server.Control("load-module module-remap-source master=speaker.monitor source_name=mic");
+    server.Control("set-default-source mic");
+    std::optional<SdlAudio> audio(std::in_place);
+    std::atomic<bool> playing = false;
+    audio->Out().SetFeed([&](std::span<float> block) {
+        std::ranges::fill(block, 0.0f);
+        playing = true;
+    });
+    ASSERT_TRUE(StartTake(audio->In()));
+    ASSERT_TRUE(Eventually([&] { return playing.load(); }));
+
+    // A null sink first calls for sound about two seconds after a device opens, and closing waits for that call.
+    const auto start = std::chrono::steady_clock::now();
+    audio.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST(SdlAudio, DoesWithoutASoundSystem) {
