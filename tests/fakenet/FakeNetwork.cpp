@@ -39,8 +39,10 @@ Subscription FakeNetwork::Get(WebRequest request, std::function<void(WebResponse
     if (std::any_of(hanging.begin(), hanging.end(), isInUrl)) {
         return StartTimer(request.timeout, [onDone] { onDone({.error = "timed out"}); });
     }
+    WebResponse response = Answer(request.url);
+    if (response.body.size() > request.maxBodyBytes) response = {.error = "the answer is too long"};
     return StartTimer(std::chrono::duration<double>(2 * latency),
-                      [onDone, response = Answer(request.url)] { onDone(response); });
+                      [onDone, response = std::move(response)] { onDone(response); });
 }
 
 Subscription FakeNetwork::Resolve(std::string host, std::function<void(DnsAnswer)> onDone) {
