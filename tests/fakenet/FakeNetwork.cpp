@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "net/Url.h"
+#include "protocol/OnlinePayload.h"
+#include "protocol/RoomAnswers.h"
 #include "server/Endpoints.h"
 
 namespace gabblo {
@@ -68,6 +70,10 @@ std::unique_ptr<SocketClient> FakeNetwork::CreateSocket(SocketClient::Options op
 }
 
 void FakeNetwork::Push(ConnectionId connection, const Json& envelope) {
+    const bool isMatchStart = OnlinePayload::GetInt(envelope, "cmd", 0) == static_cast<int>(RoomCommand::MatchStart);
+    if (isMatchStart && !RoomAnswers::IsPlayableMatch(OnlinePayload::GetDict(envelope, "data"))) {
+        throw std::logic_error("The rooms announced a match that the game refuses: " + envelope.dump());
+    }
     connections[connection]->PushRaw(envelope);
 }
 
