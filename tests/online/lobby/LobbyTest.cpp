@@ -100,6 +100,7 @@ TEST_F(LobbyTest, AnAcceptedRoomWithoutACodeIsLeftAndTheNextCreateWorks) {
     FakeConnection& server = game.Server();
     server.Ack(0, {{"err", "0"}, {"data", {{"code", 12345}}}});
     game.WaitForText("Error 1");
+    game.RunFor(1);
     game.Snapshot("online-create-unusable");
     EXPECT_EQ(server.Count(RoomCommand::LeaveRoom), 1);
     EXPECT_FALSE(RoomClient::HasSession());

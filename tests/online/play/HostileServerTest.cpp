@@ -63,6 +63,7 @@ TEST_F(HostileServerTest, AMatchOutsideTheProtocolIsLeftWithItsMessageAndANewRoo
         data.update(change);
         game.Server().Push(RoomCommand::MatchStart, data);
         game.WaitForText("Error 1");
+        game.RunFor(1);
         game.Snapshot("online-match-refused");
         EXPECT_EQ(Scenes::ActiveName(), "Menu");
         EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
