@@ -36,6 +36,17 @@ protected:
         EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
     }
 
+    // Through the home screen, with the rooms answering; then the test plays the server again.
+    void ExpectANewRoomCanBeMade() {
+        game.network.roomsAnswer = true;
+        game.CreateRoom(2);
+        game.Tap("PopupLobby/Leave");
+        game.ExpectBackHome();
+        game.network.roomsAnswer = false;
+        RoomClient::Request(RoomCommand::CreateRoom);
+        ASSERT_TRUE(game.RunUntil(RoomClient::IsConnected));
+    }
+
     static Json Seat(Json seat, std::string name) { return {{"seat", std::move(seat)}, {"profile", {{"name", name}}}}; }
 
     OnlineHost game;
@@ -69,14 +80,7 @@ TEST_F(HostileServerTest, AMatchOutsideTheProtocolIsLeftWithItsMessageAndANewRoo
         EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
         game.Tap("PopupNotification/OK");
         game.ExpectBackHome();
-
-        game.network.roomsAnswer = true;
-        game.CreateRoom(2);
-        game.Tap("PopupLobby/Leave");
-        game.ExpectBackHome();
-        game.network.roomsAnswer = false;
-        RoomClient::Request(RoomCommand::CreateRoom);
-        ASSERT_TRUE(game.RunUntil(RoomClient::IsConnected));
+        ExpectANewRoomCanBeMade();
     }
 }
 
@@ -146,9 +150,7 @@ TEST_F(HostileServerTest, AResumeAnswerOutsideTheMatchEndsItAsARefusalDoes) {
         game.Snapshot("online-resume-refused");
         game.ExpectBackHome();
         EXPECT_EQ(game.Server().Count(RoomCommand::Resume), 1) << "a refusal is not tried again";
-
-        RoomClient::Request(RoomCommand::CreateRoom);
-        ASSERT_TRUE(game.RunUntil(RoomClient::IsConnected));
+        ExpectANewRoomCanBeMade();
     }
 }
 
