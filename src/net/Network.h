@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ struct WebRequest {
     std::string url;
     std::chrono::duration<double> timeout = std::chrono::seconds(10);  ///< for the whole exchange
     std::vector<std::pair<std::string, std::string>> headers;
+    /// A longer answer is a failure: nothing the game fetches comes near it, so it can only be junk.
+    std::size_t maxBodyBytes = 1 << 20;
 };
 
 struct WebResponse {

@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "online/RoomClient.h"
 #include "protocol/OnlinePayload.h"
+#include "protocol/RoomAnswers.h"
 #include "protocol/RoomConfig.h"
 
 namespace gabblo {
@@ -35,8 +36,12 @@ void OnCommand(RoomCommand command, const Json& data) {
 
 }  // namespace
 
-void OnlineMatchContext::SetFromMatchStart(const Json& data) {
-    snapshot = {.hasMatch = FindString(data, "code").has_value(),
+bool OnlineMatchContext::SetFromMatchStart(const Json& data) {
+    if (!RoomAnswers::IsPlayableMatch(data)) {
+        Clear();
+        return false;
+    }
+    snapshot = {.hasMatch = true,
                 .code = GetString(data, "code"),
                 .resumeToken = GetString(data, "resumeToken"),
                 .mode = GetString(data, "mode"),
@@ -45,6 +50,7 @@ void OnlineMatchContext::SetFromMatchStart(const Json& data) {
                 .mySeat = GetInt(data, "mySeat", -1),
                 .seats = OnlineSeat::ReadList(data),
                 .pushes = RoomClient::CommandReceived.Subscribe(OnCommand)};
+    return true;
 }
 
 void OnlineMatchContext::Clear() {

@@ -10,11 +10,12 @@ namespace gabblo {
 /// The online match in progress. It outlives scenes and connections, until `Clear`. Main thread only.
 class OnlineMatchContext {
 public:
-    /// From the data of a `MatchStart` push. The seats' `connected` then follows the server's pushes.
-    static void SetFromMatchStart(const Json& data);
+    /// From the data of a `MatchStart` push. The seats' `connected` then follows the server's pushes. False, with no
+    /// match kept, when the data is no match that can be played.
+    [[nodiscard]] static bool SetFromMatchStart(const Json& data);
 
-    /// Likewise, from the answer to `Resume`.
-    static void ApplySnapshot(const Json& data) { SetFromMatchStart(data); }
+    /// Likewise, from the answer to `Resume`, which the room client has checked.
+    static void ApplySnapshot(const Json& data) { (void)SetFromMatchStart(data); }
 
     static void Clear();
 

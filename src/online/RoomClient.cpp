@@ -10,6 +10,7 @@
 #include "net/Network.h"
 #include "net/Url.h"
 #include "protocol/OnlinePayload.h"
+#include "protocol/RoomAnswers.h"
 
 namespace gabblo {
 namespace {
@@ -76,8 +77,10 @@ void EnterRoom(RoomCommand command, const Json& data) {
     room.code = FindString(data, "code");
     room.mySeat = GetInt(data, command == Resume ? "mySeat" : "seat", -1);
 
-    // A state that overtook the acknowledgement is the newer word.
-    if (command != Resume && FindString(room.lastState, "code") == room.code) {
+    // A state that overtook the acknowledgement is the newer word, if it is of this room.
+    if (FindString(room.lastState, "code") != room.code) {
+        room.lastState = nullptr;
+    } else if (command != Resume) {
         room.mySeat = GetInt(room.lastState, "mySeat", room.mySeat);
     }
 }
@@ -91,6 +94,10 @@ void Complete(int id, RoomError result, const Json& data = nullptr) {
     pending.erase(found);
     if (request.IsLate()) return Invoke(request.onAck, RoomError::Timeout, Json());
 
+    if (result == RoomError::Ok && !RoomAnswers::IsUsableAnswer(request.command, request.data, data)) {
+        Log::Warning("[RoomClient] Refused an answer to {} that the game cannot go on with", ToString(request.command));
+        return Invoke(request.onAck, RoomError::BadRequest, Json());
+    }
     if (result == RoomError::Ok) EnterRoom(request.command, data);
     Invoke(request.onAck, result, data);
 }
@@ -110,9 +117,10 @@ void Send(Pending& request) {
     if (request.IsLate()) return Complete(request.id, RoomError::Timeout);
 
     const auto onAck = [id = request.id](const Json& ack) {
-        Complete(id, RoomError(GetInt(ack, "err", static_cast<int>(RoomError::BadRequest))), GetDict(ack, "data"));
+        Complete(id, RoomAnswers::ReadResult(ack), GetDict(ack, "data"));
     };
-    currentAttempt->socket->Emit(roomRequestEvent, BuildEnvelope(request.command, std::move(request.data)),
+    // The data stays, for the answer is read against it.
+    currentAttempt->socket->Emit(roomRequestEvent, BuildEnvelope(request.command, request.data),
                                  std::move(request.bytes), ForThisAttempt(onAck));
 }
 
@@ -135,9 +143,13 @@ void OnCommand(const Json& envelope) {
     const Json& data = GetDict(envelope, "data");
     Room& room = currentAttempt->room;
     if (command == RoomCommand::RoomState) {
+        const std::optional<std::string> code = FindString(data, "code");
+        if (room.code && code && code != room.code) {
+            return Log::Warning("[RoomClient] Ignored the state of room {} in room {}", *code, *room.code);
+        }
         room.lastState = data;
         room.mySeat = GetInt(data, "mySeat", room.mySeat);
-        if (const auto code = FindString(data, "code")) room.code = code;
+        if (code) room.code = code;
     }
     Log::Info("[RoomClient] Nhận {0} phòng {1}", ToString(command), room.code.value_or(""));
 

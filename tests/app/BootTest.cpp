@@ -39,6 +39,20 @@ TEST(Boot, WaitsForTheServerAndSaysSo) {
     game.WaitForScene("Menu", 11);
 }
 
+TEST(Boot, AnOverlongAnswerIsAFailedFetchAndTheNextRetryAfterItGoesOn) {
+    GameHost game;
+    std::string junk = R"({"online_server_url": ")";
+    junk.append(2 << 20, 'x').append(R"("})");
+    game.network.responses["/remote-config.json"] = {200, junk};
+    game.Start();
+    game.RunFor(30);
+    EXPECT_EQ(Scenes::ActiveName(), "Loading");
+    EXPECT_TRUE(game.log.Has("the answer is too long"));
+
+    game.network.responses.clear();
+    game.WaitForScene("Menu", 11);
+}
+
 TEST(Boot, ALoadedStartupAdCoversTheHandOver) {
     GameHost game({.mode = AdMode::Normal});
     game.Start();

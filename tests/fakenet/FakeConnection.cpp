@@ -1,9 +1,11 @@
 #include "fakenet/FakeConnection.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "fakenet/FakeNetwork.h"
 #include "protocol/OnlinePayload.h"
+#include "protocol/RoomAnswers.h"
 
 namespace gabblo {
 
@@ -91,7 +93,14 @@ void FakeConnection::Emit(const Json& envelope, std::optional<std::vector<std::u
 
     if (!network.roomsAnswer) return;
     ToServer([this, index, arguments = std::move(arguments)] {
-        network.Rooms().Request(id, arguments, [this, index](const Json& ack) { Ack(index, ack); });
+        network.Rooms().Request(id, arguments, [this, index](const Json& ack) {
+            const Request& request = requests.at(index);
+            if (RoomAnswers::ReadResult(ack) == RoomError::Ok &&
+                !RoomAnswers::IsUsableAnswer(request.command, request.data, OnlinePayload::GetDict(ack, "data"))) {
+                throw std::logic_error("The rooms gave an answer that the game refuses: " + ack.dump());
+            }
+            Ack(index, ack);
+        });
     });
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "net/Url.h"
+#include "protocol/OnlinePayload.h"
+#include "protocol/RoomAnswers.h"
 #include "server/Endpoints.h"
 
 namespace gabblo {
@@ -39,8 +41,10 @@ Subscription FakeNetwork::Get(WebRequest request, std::function<void(WebResponse
     if (std::any_of(hanging.begin(), hanging.end(), isInUrl)) {
         return StartTimer(request.timeout, [onDone] { onDone({.error = "timed out"}); });
     }
+    WebResponse response = Answer(request.url);
+    if (response.body.size() > request.maxBodyBytes) response = {.error = "the answer is too long"};
     return StartTimer(std::chrono::duration<double>(2 * latency),
-                      [onDone, response = Answer(request.url)] { onDone(response); });
+                      [onDone, response = std::move(response)] { onDone(response); });
 }
 
 Subscription FakeNetwork::Resolve(std::string host, std::function<void(DnsAnswer)> onDone) {
@@ -66,6 +70,10 @@ std::unique_ptr<SocketClient> FakeNetwork::CreateSocket(SocketClient::Options op
 }
 
 void FakeNetwork::Push(ConnectionId connection, const Json& envelope) {
+    const bool isMatchStart = OnlinePayload::GetInt(envelope, "cmd", 0) == static_cast<int>(RoomCommand::MatchStart);
+    if (isMatchStart && !RoomAnswers::IsPlayableMatch(OnlinePayload::GetDict(envelope, "data"))) {
+        throw std::logic_error("The rooms announced a match that the game refuses: " + envelope.dump());
+    }
     connections[connection]->PushRaw(envelope);
 }
 

@@ -44,6 +44,7 @@ TEST(SystemNetwork, WebRequestsReportStatusBodyOrWhyNot) {
 
     for (const WebRequest& request : std::vector<WebRequest>{{url + "/hang", 50ms},
                                                              {url + "/huge"},
+                                                             {url + "/moved", 60s, {}, 3},
                                                              {url + "/to-file"},
                                                              {"file:///etc/passwd"},
                                                              {""},

@@ -128,6 +128,7 @@ TEST_F(RoomClientTest, AcknowledgementsAreReadWithTheProtocolsDefaults) {
         {{{"err", 0}, {"data", Json::array({1})}}, RoomError::Ok, nullptr},
         {{{"err", 3.0}}, RoomError::NotFound, nullptr},
         {Json::array({0}), RoomError::BadRequest, nullptr},
+        {{{"err", -1}}, RoomError::BadRequest, nullptr},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         RoomClient::Request(RoomCommand::SetReady, {{"ready", true}}, Note("ready"));
@@ -139,6 +140,48 @@ TEST_F(RoomClientTest, AcknowledgementsAreReadWithTheProtocolsDefaults) {
         EXPECT_EQ(answers.back(), cases[i].data) << cases[i].ack;
     }
     EXPECT_EQ(game.network.Connections().size(), 1u);
+}
+
+TEST_F(RoomClientTest, AnswersThatTheNextStepCannotUseAreRefused) {
+    const Json resume{{"code", "ABC123"}, {"seat", 1}, {"token", "t"}};
+    const Json match{{"code", "ABC123"},
+                     {"rounds", 3},
+                     {"mySeat", 1},
+                     {"seats", Json::array({{{"seat", 0}}, {{"seat", 1}}})},
+                     {"round", 2}};
+    const auto with = [&](Json changes) {
+        Json data = match;
+        data.update(changes);
+        return data;
+    };
+    const struct {
+        RoomCommand command;
+        Json request;
+        Json data;
+        RoomError result;
+    } cases[] = {
+        {RoomCommand::CreateRoom, nullptr, {{"code", 12345}}, RoomError::BadRequest},
+        {RoomCommand::CreateRoom, nullptr, {{"code", ""}, {"seat", 0}}, RoomError::BadRequest},
+        {RoomCommand::JoinRoom, {{"code", "ABC123"}}, {{"code", "ABC123"}, {"seat", 4}}, RoomError::BadRequest},
+        {RoomCommand::JoinRoom, {{"code", "ABC123"}}, {{"code", "ABC123"}, {"seat", 3}}, RoomError::Ok},
+        {RoomCommand::Resume, resume, nullptr, RoomError::BadRequest},
+        {RoomCommand::Resume, resume, with({{"mySeat", 0}}), RoomError::BadRequest},
+        {RoomCommand::Resume, resume, with({{"round", 4}}), RoomError::BadRequest},
+        {RoomCommand::Resume, resume, with({{"round", 0}}), RoomError::BadRequest},
+        {RoomCommand::Resume, resume, with({{"code", "XYZ789"}}), RoomError::BadRequest},
+        {RoomCommand::Resume, resume, with({{"rounds", 1e9}, {"round", 1e9}}), RoomError::BadRequest},
+        {RoomCommand::Resume, resume, match, RoomError::Ok},
+    };
+    for (const auto& [command, request, data, result] : cases) {
+        SCOPED_TRACE(data.dump());
+        RoomClient::Request(command, request, Note("answer"));
+        Connect();
+        Server().Ack(Server().Requests().size() - 1, {{"err", "0"}, {"data", data}});
+        game.Step(2);
+        EXPECT_EQ(events.back(), "answer:" + ToString(result));
+        EXPECT_EQ(RoomClient::InRoom(), result == RoomError::Ok);
+        RoomClient::Disconnect();
+    }
 }
 
 TEST_F(RoomClientTest, AnUnansweredRequestTimesOutAndKeepsTheConnection) {
@@ -242,6 +285,7 @@ TEST_F(RoomClientTest, PushesAreRaisedAndAClosedRoomIsForgottenAfterItsListeners
         if (command == RoomCommand::RoomClosed) codeSeenOnClose = RoomClient::RoomCode();
     });
     Server().Push(RoomCommand::RoomState, {{"code", "ABC123"}, {"mySeat", 0}});
+    Server().Push(RoomCommand::RoomState, {{"code", "OTHER1"}, {"mySeat", 3}});
     Server().Push(RoomCommand::ConfigChanged, {});
     Server().PushRaw({{"data", {{"code", "NOPE00"}}}});
     Server().PushRaw({{"cmd", "x"}});
@@ -249,7 +293,8 @@ TEST_F(RoomClientTest, PushesAreRaisedAndAClosedRoomIsForgottenAfterItsListeners
     game.RunFor(1);
 
     EXPECT_THAT(events, ElementsAre("push:RoomState", "push:ConfigChanged", "push:RoomClosed"));
-    EXPECT_THAT(game.log.Warnings(), ElementsAre(testing::HasSubstr("sai cmd"), testing::HasSubstr("sai cmd")));
+    EXPECT_THAT(game.log.Warnings(), ElementsAre(testing::HasSubstr("OTHER1"), testing::HasSubstr("sai cmd"),
+                                                 testing::HasSubstr("sai cmd")));
     EXPECT_EQ(codeSeenOnClose, "ABC123");
     EXPECT_FALSE(RoomClient::InRoom());
     EXPECT_EQ(RoomClient::LastRoomState(), Json());

@@ -207,12 +207,14 @@ void UIMenuManager::OpenRemoveAds() {
 void UIMenuManager::OnRoomCommand(RoomCommand command, const Json& data) {
     if (command != RoomCommand::MatchStart) return;
 
-    OnlineMatchContext::SetFromMatchStart(data);
     PopupFillPlayers::Dismiss();
+    if (!OnlineMatchContext::SetFromMatchStart(data)) return matchmaking->RefuseOnlineMatch();
     OnlineMatchContext::IsQuickMatch() ? matchmaking->ResolveOnlineVersus() : matchmaking->LoadOnlinePlay();
 }
 
 void UIMenuManager::OnOnlineDisconnected() {
+    // A match that has been announced is resumed once on its stage, as one that drops there is.
+    if (QuickMatchSearch::HasLiveMatch()) return;
     matchmaking->CancelOnlineVersus();
     OnlineMatchContext::Clear();
 }

@@ -9,6 +9,8 @@
 #include "menu/matchmaking/MatchLaunch.h"
 #include "online/OnlineMatchContext.h"
 #include "online/OnlineProfile.h"
+#include "online/RoomClient.h"
+#include "online/lobby/PopupNotification.h"
 #include "ui/overlays/LoadingManager.h"
 #include "ui/overlays/ToastManager.h"
 #include "ui/popups/ManagerPopup.h"
@@ -236,6 +238,13 @@ void MatchmakingController::CancelOnlineVersus() {
 
     ToastManager::Show(OnlinePayload::ErrorText(RoomError::Disconnected), toastSeconds);
     versusPopup->Cancel();
+}
+
+void MatchmakingController::RefuseOnlineMatch() {
+    Log::Warning("MatchmakingController: trận online không chơi được, rời phòng.");
+    RoomClient::Leave();
+    if (search.IsActive()) return OnSearchFailed(RoomError::BadRequest);
+    PopupNotification::Show(OnlinePayload::ErrorText(RoomError::BadRequest));
 }
 
 void MatchmakingController::ResolveOnlineVersus() {

@@ -50,6 +50,8 @@ public:
     void ResolveOnlineVersus();
     void LoadOnlinePlay();
     void CancelOnlineVersus();
+    /// For an announcement that is no match to play: leaves it, and says so as for a refused search.
+    void RefuseOnlineMatch();
 
 protected:
     void OnStart() override;

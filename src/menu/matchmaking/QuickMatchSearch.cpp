@@ -28,7 +28,7 @@ void QuickMatchSearch::Withdraw() {
 }
 
 bool QuickMatchSearch::HasLiveMatch() {
-    return RoomClient::IsConnected() && OnlineMatchContext::HasMatch();
+    return OnlineMatchContext::HasMatch() && (RoomClient::IsConnected() || !OnlineMatchContext::ResumeToken().empty());
 }
 
 }  // namespace gabblo

@@ -24,7 +24,7 @@ public:
     /// Ends the search, leaves the queue or the room, and disconnects.
     void Withdraw();
 
-    /// Whether a match has been announced and can still be played.
+    /// Whether a match has been announced and can still be played: on this connection, or by resuming the seat.
     static bool HasLiveMatch();
 
 private:

@@ -15,7 +15,7 @@ class WebClient::Transfer {
 public:
     Transfer(const WebRequest& request, const std::filesystem::path& trustedCertificates,
              std::function<void(WebResponse)> onDone)
-        : onDone(std::move(onDone)) {
+        : onDone(std::move(onDone)), maxBodyBytes(request.maxBodyBytes) {
         for (const auto& [name, value] : request.headers) {
             headers.reset(curl_slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
         }
@@ -28,7 +28,7 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // or abandoning a transfer would wait for its name look-up
         Set(CURLOPT_WRITEFUNCTION, &Append);
-        Set(CURLOPT_WRITEDATA, &body);
+        Set(CURLOPT_WRITEDATA, this);
         if (!trustedCertificates.empty()) Set(CURLOPT_CAINFO, trustedCertificates.c_str());
         if (const std::optional<Url> url = Url::Parse(request.url); url && url->IsLoopback()) Set(CURLOPT_PROXY, "");
     }
@@ -42,6 +42,7 @@ public:
 
     void Finish(CURLcode result) {
         if (!wanted->exchange(false)) return;
+        if (tooLong) return onDone({.error = fmt::format("the answer is longer than {} bytes", maxBodyBytes)});
         if (result != CURLE_OK) return onDone({.error = curl_easy_strerror(result)});
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -51,17 +52,19 @@ public:
     const std::shared_ptr<std::atomic<bool>> wanted = std::make_shared<std::atomic<bool>>(true);
 
 private:
-    static std::size_t Append(char* data, std::size_t, std::size_t size, std::string* body) {
-        constexpr std::size_t maxBodyBytes = 4 << 20;
-        if (body->size() + size > maxBodyBytes) return CURL_WRITEFUNC_ERROR;
-        body->append(data, size);
+    static std::size_t Append(char* data, std::size_t, std::size_t size, Transfer* transfer) {
+        transfer->tooLong = transfer->body.size() + size > transfer->maxBodyBytes;
+        if (transfer->tooLong) return CURL_WRITEFUNC_ERROR;
+        transfer->body.append(data, size);
         return size;
     }
 
     void Set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
 
     std::function<void(WebResponse)> onDone;
+    const std::size_t maxBodyBytes;
     std::string body;
+    bool tooLong = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
     CURLM* multi = nullptr;

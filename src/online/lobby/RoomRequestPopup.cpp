@@ -42,7 +42,8 @@ void RoomRequestPopup::OnAnswer(RoomError result) {
     } else {
         PopupNotification::Show(OnlinePayload::ErrorText(result));
         SetFormEnabled(true);
-        RoomClient::Disconnect();
+        // An answer that could not be used may have left us in a room.
+        RoomClient::Leave();
     }
 }
 

@@ -55,12 +55,36 @@ TEST_F(QuickMatchTest, ShowsTheRealOpponentAndTopicAndKeepsTheConnection) {
 }
 
 TEST_F(QuickMatchTest, ARefusalEndsTheSearch) {
+    const Json duel = Json::array({{{"seat", 0}}, {{"seat", 1}}});
+    const struct {
+        std::function<void(FakeConnection&)> answer;
+        const char* shown;
+        RoomCommand farewell;
+    } cases[] = {
+        {[](FakeConnection& server) {
+             server.Ack(0, {{"err", RoomError::AlreadyInQueue}});
+         },
+         "Already in queue", RoomCommand::CancelFind},
+        {[](FakeConnection& server) {
+             server.Ack(0, {{"err", RoomError::Timeout}});
+         },
+         "Error 1", RoomCommand::CancelFind},
+        {[&](FakeConnection& server) {
+             server.Push(RoomCommand::MatchStart,
+                         {{"code", "ABC123"}, {"mode", "pvp"}, {"rounds", 1e9}, {"mySeat", 0}, {"seats", duel}});
+         },
+         "Error 1", RoomCommand::LeaveRoom},
+    };
     game.network.roomsAnswer = false;
-    Search();
-    Server().Ack(0, {{"err", RoomError::AlreadyInQueue}});
-    game.WaitForText("Already in queue");
-    ExpectBackHome();
-    EXPECT_EQ(Server().Count(RoomCommand::CancelFind), 1);
+    for (const auto& [answer, shown, farewell] : cases) {
+        SCOPED_TRACE(shown);
+        Search();
+        answer(Server());
+        game.WaitForText(shown);
+        ExpectBackHome();
+        EXPECT_EQ(Server().Count(farewell), 1);
+        game.RunFor(4);
+    }
 }
 
 TEST_F(QuickMatchTest, AServerThatCannotBeReachedIsNamedAsTheReason) {
@@ -70,14 +94,25 @@ TEST_F(QuickMatchTest, AServerThatCannotBeReachedIsNamedAsTheReason) {
     ExpectBackHome();
 }
 
-TEST_F(QuickMatchTest, ALostConnectionLeadsHomeAtEveryStage) {
-    const std::function<bool()> stages[] = {[] { return true; }, OnlineMatchContext::HasMatch,
-                                            [] { return LoadingManager::Instance()->IsShowing(); }};
-    for (const auto& reached : stages) {
+TEST_F(QuickMatchTest, ALostSearchLeadsHomeAndALostMatchGoesOnToItsStage) {
+    Search();
+    Server().Cut();
+    game.WaitForText("Connection lost");
+    ExpectBackHome();
+
+    // Once the match is announced, a resume token is held, and the stage resumes the seat with it.
+    const std::function<bool()> moments[] = {OnlineMatchContext::HasMatch,
+                                             [] { return LoadingManager::Instance()->IsShowing(); }};
+    for (const auto& reached : moments) {
         Search();
         ASSERT_TRUE(game.RunUntil(reached));
+        const std::string code = OnlineMatchContext::Code();
         Server().Cut();
-        ExpectBackHome();
+        game.WaitForScene("OnlinePlay");
+        EXPECT_EQ(OnlineMatchContext::Code(), code);
+        EXPECT_FALSE(OnlineMatchContext::ResumeToken().empty());
+        EXPECT_FALSE(RoomClient::HasSession());
+        game.Reload();
     }
 }
 
@@ -100,7 +135,10 @@ TEST_F(QuickMatchTest, AnAnnouncedMatchIsJoinedOnlyIfItWasWanted) {
     const auto announce = [&](const char* mode) {
         RoomClient::Request(RoomCommand::CreateRoom);
         ASSERT_TRUE(game.RunUntil(RoomClient::IsConnected));
-        Server().Push(RoomCommand::MatchStart, {{"code", "123456"}, {"mode", mode}});
+        Server().Push(RoomCommand::MatchStart, {{"code", "123456"},
+                                                {"mode", mode},
+                                                {"mySeat", 0},
+                                                {"seats", Json::array({{{"seat", 0}}, {{"seat", 1}}})}});
         game.RunFor(1);
     };
     announce("pvp");

@@ -91,6 +91,26 @@ TEST_F(LobbyTest, ARefusedJoinIsNamedAndTheFormStaysUsable) {
     EXPECT_FALSE(RoomClient::HasSession());
 }
 
+TEST_F(LobbyTest, AnAcceptedRoomWithoutACodeIsLeftAndTheNextCreateWorks) {
+    game.network.roomsAnswer = false;
+    game.Tap("CustomRoom");
+    game.Tap("PopupCustomRoom/Create");
+    game.Tap("PopupRoomSettings/Create");
+    ASSERT_TRUE(game.RunUntil([&] { return RoomClient::IsConnected() && !game.Server().Requests().empty(); }));
+    FakeConnection& server = game.Server();
+    server.Ack(0, {{"err", "0"}, {"data", {{"code", 12345}}}});
+    game.WaitForText("Error 1");
+    game.RunFor(1);
+    game.Snapshot("online-create-unusable");
+    EXPECT_EQ(server.Count(RoomCommand::LeaveRoom), 1);
+    EXPECT_FALSE(RoomClient::HasSession());
+
+    game.Tap("PopupNotification/OK");
+    game.network.roomsAnswer = true;
+    game.Tap("PopupRoomSettings/Create");
+    game.WaitFor("PopupLobby/Seat0/Player");
+}
+
 TEST_F(LobbyTest, StartWaitsForEveryGuestButTheHostAndForCompanyOrFilling) {
     game.CreateRoom(3);
     game.Tap("PopupLobby/Fill seats/No");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "online/OnlineHost.h"
+#include "online/OnlineMatchContext.h"
 #include "online/RoomClient.h"
 #include "protocol/OnlinePayload.h"
 
@@ -70,6 +71,24 @@ TEST_F(ConnectionLossTest, AServerThatStaysAwayEndsTheResumeWhenItsWindowCloses)
     game.network.serverUp = true;  // or the menu would say that the game is offline
     game.ExpectBackHome();
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ConnectionLossTest, ADropDuringTheVersusIntroIsResumedOnTheStage) {
+    game.Open();
+    game.Tap("OnlineVersus");
+    game.WaitUntil(RoomClient::IsConnected, "The search did not connect.");
+    ada.FindMatch();
+    game.WaitUntil(OnlineMatchContext::HasMatch, "No match was announced.");
+    game.Server().Cut();
+    game.WaitForScene("OnlinePlay");
+    game.WaitForText("Reconnecting...");
+    game.Snapshot("online-versus-reconnecting");
+
+    game.PlayToResult();
+    EXPECT_EQ(Count(RoomCommand::Resume), 1);
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    game.Tap("PopupResult/Next");
+    game.ExpectBackHome();
 }
 
 TEST_F(ConnectionLossTest, AResumeThatTheServerRefusesEndsTheMatchAtOnce) {

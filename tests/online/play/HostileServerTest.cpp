@@ -36,38 +36,51 @@ protected:
         EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
     }
 
+    // Through the home screen, with the rooms answering; then the test plays the server again.
+    void ExpectANewRoomCanBeMade() {
+        game.network.roomsAnswer = true;
+        game.CreateRoom(2);
+        game.Tap("PopupLobby/Leave");
+        game.ExpectBackHome();
+        game.network.roomsAnswer = false;
+        RoomClient::Request(RoomCommand::CreateRoom);
+        ASSERT_TRUE(game.RunUntil(RoomClient::IsConnected));
+    }
+
     static Json Seat(Json seat, std::string name) { return {{"seat", std::move(seat)}, {"profile", {{"name", name}}}}; }
 
     OnlineHost game;
 };
 
-TEST_F(HostileServerTest, AMatchThatCannotBeSetUpIsLoggedAndLeadsHome) {
+TEST_F(HostileServerTest, AMatchOutsideTheProtocolIsLeftWithItsMessageAndANewRoomCanBeMade) {
     const Json duel = Json::array({Seat(0, "Mia"), Seat(1, "Ada")});
-    const struct {
-        Json seats;
-        Json mySeat;
-        const char* logged;
-    } cases[] = {
-        {duel, 7, "ghế 7"},
-        {duel, "zero", "ghế -1"},
-        {"many", 0, "Thiếu ghế 0"},
-        {Json::array({5, "x", nullptr}), 0, "ghế -1"},
-        {Json::array({Seat(0, "Mia"), Seat(9, "Ada")}), 0, "Thiếu ô đứng cho ghế 9"},
-        {Json::array({Seat(0, "Mia"), Seat(1, "Ada"), Seat(2, "Bo"), Seat(3, "Cy"), Seat(4, "Di")}), 4, "ghế 4"},
+    const Json match{{"code", "ABC123"}, {"resumeToken", "token"}, {"mode", "custom"}, {"seats", duel}, {"mySeat", 0}};
+    const Json changes[] = {
+        {{"rounds", 1e9}},
+        {{"rounds", -1}},
+        {{"code", nullptr}},
+        {{"mySeat", 7}},
+        {{"mySeat", "zero"}},
+        {{"seats", "many"}},
+        {{"seats", Json::array({5, "x", nullptr})}},
+        {{"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada"), Seat(1, "Bo")})}},
+        {{"seats", Json::array({Seat(0, "Mia"), Seat(9, "Ada")})}},
+        {{"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada"), Seat(2, "Bo"), Seat(3, "Cy"), Seat(4, "Di")})},
+         {"mySeat", 4}},
     };
-    for (const auto& bad : cases) {
-        SCOPED_TRACE(bad.seats.dump() + " mySeat " + bad.mySeat.dump());
-        game.log.Clear();
-        AnnounceMatch({{"code", "ABC123"},
-                       {"resumeToken", "token"},
-                       {"mode", "custom"},
-                       {"seats", bad.seats},
-                       {"mySeat", bad.mySeat}});
-        ExpectBackHome();
-        EXPECT_THAT(game.log.Errors(), testing::ElementsAre(HasSubstr(bad.logged)));
-
-        RoomClient::Request(RoomCommand::CreateRoom);
-        ASSERT_TRUE(game.RunUntil(RoomClient::IsConnected));
+    for (const Json& change : changes) {
+        SCOPED_TRACE(change.dump());
+        Json data = match;
+        data.update(change);
+        game.Server().Push(RoomCommand::MatchStart, data);
+        game.WaitForText("Error 1");
+        game.RunFor(1);
+        game.Snapshot("online-match-refused");
+        EXPECT_EQ(Scenes::ActiveName(), "Menu");
+        EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
+        game.Tap("PopupNotification/OK");
+        game.ExpectBackHome();
+        ExpectANewRoomCanBeMade();
     }
 }
 
@@ -99,31 +112,46 @@ TEST_F(HostileServerTest, BrokenRoundPushesAreLoggedAndTheWayHomeStaysOpen) {
     ExpectBackHome();
 }
 
-TEST_F(HostileServerTest, AStrangeResumeAnswerIsTakenAndTheWayHomeStaysOpen) {
-    AnnounceMatch({{"code", "ABC123"},
-                   {"resumeToken", "token"},
-                   {"mode", "custom"},
-                   {"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada")})},
-                   {"mySeat", 0}});
-    game.WaitUntil([&] { return game.Sent(RoomCommand::RoundLoaded, 1); }, "Round 1 was not asked for.");
-    game.Server().Cut();
-    game.WaitUntil([&] { return game.Server().Count(RoomCommand::Resume) == 1; }, "No resume was asked for.");
-    EXPECT_EQ(game.Server().Requests().back().data, Json({{"code", "ABC123"}, {"seat", 0}, {"token", "token"}}));
+TEST_F(HostileServerTest, AResumeAnswerOutsideTheMatchEndsItAsARefusalDoes) {
+    const Json match{{"code", "ABC123"},
+                     {"resumeToken", "token"},
+                     {"mode", "custom"},
+                     {"rounds", 3},
+                     {"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada")})},
+                     {"mySeat", 0}};
+    const auto resumed = [&](Json changes) {
+        Json snapshot = match;
+        snapshot.update({{"round", 1}, {"phase", "loading"}, {"totals", {{"0", 0}, {"1", 0}}}});
+        snapshot.update(changes);
+        return Json{{"err", 0}, {"data", snapshot}};
+    };
+    const Json answers[] = {
+        {{"err", 0}},
+        resumed({{"round", 4}}),
+        resumed({{"round", 0}}),
+        resumed({{"mySeat", 1}}),
+        resumed({{"code", "XYZ789"}}),
+        resumed({{"rounds", -1}}),
+        {{"err", 0},
+         {"data",
+          {{"code", 7}, {"mySeat", "x"}, {"seats", {{"0", "Mia"}}}, {"round", "two"}, {"phase", 5}, {"totals", 1}}}},
+        {{"err", RoomError::Disconnected}},
+    };
+    for (const Json& answer : answers) {
+        SCOPED_TRACE(answer.dump());
+        AnnounceMatch(match);
+        game.WaitUntil([&] { return game.Sent(RoomCommand::RoundLoaded, 1); }, "Round 1 was not asked for.");
+        game.Server().Cut();
+        game.WaitUntil([&] { return game.Server().Count(RoomCommand::Resume) == 1; }, "No resume was asked for.");
+        EXPECT_EQ(game.Server().Requests().back().data, Json({{"code", "ABC123"}, {"seat", 0}, {"token", "token"}}));
 
-    game.Server().Ack(0, {{"err", 0},
-                          {"data",
-                           {{"code", 7},
-                            {"mySeat", "x"},
-                            {"seats", {{"0", "Mia"}}},
-                            {"round", "two"},
-                            {"phase", 5},
-                            {"totals", Json::array()}}}});
-    game.RunFor(2);
-    EXPECT_FALSE(game.Shows("Reconnecting..."));
-    game.Tap("Home");
-    game.Tap("PopupBackHome/Leave");
-    ExpectBackHome();
-    EXPECT_THAT(game.log.Errors(), IsEmpty());
+        game.Server().Ack(0, answer);
+        game.WaitForText("Connection lost");
+        game.Snapshot("online-resume-refused");
+        game.ExpectBackHome();
+        EXPECT_EQ(game.Server().Count(RoomCommand::Resume), 1) << "a refusal is not tried again";
+        ExpectANewRoomCanBeMade();
+    }
 }
 
 TEST_F(HostileServerTest, PushesThatComeEarlyWaitForTheirTurnAndSeatsPlayInOrder) {
