@@ -121,6 +121,28 @@ TEST_F(NativeRouteTest, TheWatchdogEndsASilentSessionSoonerWhenNoAdIsKnownToExis
     }
 }
 
+TEST_F(NativeRouteTest, AnAdThatOpensAfterItsSessionCountsDownForTheTestShowButNotForTheTeaBreakAd) {
+    services.remoteConfig.script.values["ads_native_full_alone_id"] = "alone";
+    services.nativeAds.SetScript(noFill);
+    Boot();
+    RemoteConfig::kovi_native_full_timeout_seconds = 1;
+    services.nativeAds.SetScript({.loadSeconds = 0.1, .showSeconds = 3});
+    const std::pair<std::function<bool()>, int> cases[] = {
+        {[] { return Ads().ShowKoviNativeFullStandalone({}, {}); }, 1},
+        {[] { return Ads().TryShowStandaloneKoviNativeFull({}); }, 0},
+    };
+    for (const auto& [show, countdowns] : cases) {
+        services.java.calls.Take();
+        ASSERT_TRUE(show());
+        ASSERT_TRUE(host.RunUntil([] { return !Ads().IsAnyKoviFullscreenAdShowing(); }));
+        EXPECT_TRUE(host.log.Has("reason=watchdog-timeout"));
+        ASSERT_TRUE(host.RunUntil([&] { return services.screen.Fullscreen().has_value(); }));
+        host.RunFor(1);
+        EXPECT_EQ(SdkCalls("startCountClose").size(), countdowns);
+        Watch(5, 0);
+    }
+}
+
 TEST_F(NativeRouteTest, ABannerWaitsForTheSessionAndAHiddenOneStaysHidden) {
     Boot();
     Ads().HideBanner();
