@@ -1,5 +1,9 @@
+#include <thread>
+
 #include "ads/AdsTest.h"
+#include "ads/bridge/KoviAdsBridge.h"
 #include "ads/native/KoviConfigs.h"
+#include "ads/native/NativePools.h"
 #include "ads/native/NativeRoute.h"
 #include "ads/native/RouteLog.h"
 #include "core/config/AdmobKeyProvider.h"
@@ -89,6 +93,25 @@ TEST_F(NativeRouteTest, StartsTheSdkAgainOnlyWhenItsSettingsChangeOrItFailed) {
     EXPECT_TRUE(Ads().ShowKoviNativeCollapse1());
     EXPECT_EQ(services.nativeAds.countdownSeconds, 0);
     EXPECT_THAT(SdkCalls("loadNativeBanner"), SizeIs(1));
+}
+
+TEST_F(NativeRouteTest, APreloadAskedForDuringAFailedDispatchStillRunsAndOnlyOnTheMainThread) {
+    KoviAdsBridge::Init({});
+    const NativeAdIds ids(Ads());
+    NativePools pools(Ads(), ids);
+    int dispatches = 0;
+    const Subscription failingOnce = services.java.sdkCalled.Subscribe([&](std::string_view method, auto&) {
+        if (method != "loadNativeBanner" || dispatches++ > 0) return;
+        pools.PreloadKoviNativeBannerAds();
+        throw JavaError("busy");
+    });
+    pools.PreloadKoviNativeBannerAds();
+    host.Step(2);
+    EXPECT_EQ(dispatches, 2);
+    EXPECT_TRUE(host.log.Has("NativeBanner preload dispatch failed: busy"));
+
+    std::thread([&] { EXPECT_THROW(pools.TakeBanner(), std::logic_error); }).join();
+    EXPECT_NO_THROW(pools.TakeBanner());
 }
 
 TEST_F(NativeRouteTest, WithoutAReadyTierOnlyAStandaloneAdIsLoadedOnTheSpot) {
