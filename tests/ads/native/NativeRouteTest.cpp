@@ -53,6 +53,10 @@ TEST_F(NativeRouteTest, ResolvesIds) {
         EXPECT_EQ(ids.ResolveSlotIds(false, "shop", " "), expected) << json;
     }
     EXPECT_EQ(ids.ResolveSlotIds(false, "shop", " own "), Ids{"own"});
+    EXPECT_TRUE(host.log.Has("ads_native_in_scene_ids invalid: expected JSON object."));
+    EXPECT_TRUE(
+        host.log.Has("ads_native_in_scene_ids parse failed: [json.exception.parse_error.101] parse error at "
+                     "line 1, column 2: syntax error while parsing object key"));
 
     RemoteConfig::use_remote_native_ads_ids = false;
     EXPECT_EQ(ids.ResolveKoviNativeFullIds(), Ids{"admob-native"});
