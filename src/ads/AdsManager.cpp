@@ -3,13 +3,11 @@
 #include "ads/AdsManagerJobs.h"
 #include "ads/AdsPolicy.h"
 #include "ads/layout/MRectUtils.h"
-#include "ads/routing/AdNetworks.h"
+#include "ads/networks/AdmobAdsManager.h"
+#include "ads/networks/MaxAdsManager.h"
 #include "core/config/RemoteConfig.h"
 
 namespace gabblo {
-
-using AdNetworks::Admob;
-using AdNetworks::Max;
 
 AdsManager::AdsManager() : jobs(std::make_unique<Jobs>(*this)) {}
 
@@ -82,7 +80,7 @@ void AdsManager::ShowResumeFallbackAppOpen() {
 }
 
 void AdsManager::EnableResumeAd() {
-    Admob().SetActiveForeground();
+    if (AdmobAdsManager* admob = AdmobAdsManager::Existing()) admob->SetActiveForeground();
 }
 
 void AdsManager::InstallResumeAdGate() {
@@ -109,8 +107,11 @@ bool AdsManager::CanShowInterNow() const {
     return jobs->gate.IsOpen() && HasInterstitialAd();
 }
 
+// What asks of the adapters takes the ones that exist: a query creates none, nor raises while the game quits.
 bool AdsManager::HasInterstitialAd() const {
-    return Admob().HasInter() || Max().HasInter();
+    const AdmobAdsManager* admob = AdmobAdsManager::Existing();
+    const MaxAdsManager* max = MaxAdsManager::Existing();
+    return (admob && admob->HasInter()) || (max && max->HasInter());
 }
 
 void AdsManager::StartAllowCooldown() {
@@ -126,8 +127,11 @@ bool AdsManager::CanShowPaidAds() const {
 }
 
 bool AdsManager::IsAnyFullscreenAdShowing(bool ignoreMaxCloseTail) const {
-    const bool maxShowing = ignoreMaxCloseTail ? Max().IsFullscreenAdShowing() : Max().AdsIsShowing();
-    return jobs->gate.IsShowingInter() || Admob().IsShowingAd() || maxShowing || Max().IsAppOpenBusy() ||
+    const AdmobAdsManager* admob = AdmobAdsManager::Existing();
+    const MaxAdsManager* max = MaxAdsManager::Existing();
+    const bool maxShowing =
+        max && ((ignoreMaxCloseTail ? max->IsFullscreenAdShowing() : max->AdsIsShowing()) || max->IsAppOpenBusy());
+    return jobs->gate.IsShowingInter() || (admob && admob->IsShowingAd()) || maxShowing ||
            IsAnyKoviFullscreenAdShowing();
 }
 
@@ -190,7 +194,8 @@ void AdsManager::HideMRec() {
 }
 
 void AdsManager::PreloadKoviStartupAds() {
-    if (Admob().IsMobileAdsReady()) jobs->route.CanUseKoviRoute();
+    const AdmobAdsManager* admob = AdmobAdsManager::Existing();
+    if (admob && admob->IsMobileAdsReady()) jobs->route.CanUseKoviRoute();
 }
 
 void AdsManager::PreloadKoviNativeFullAloneAds() {

@@ -18,7 +18,9 @@ void AdsManager::Jobs::Subscribe() {
     Max();
 
     const auto on = [this](auto& event, auto handler) { subscriptions.push_back(event.Subscribe(handler)); };
-    on(FirebaseManager::Instance()->OnFetchRemoteComplete, [this] { HandleRemoteConfigFetched(); });
+    // None while the game quits.
+    if (FirebaseManager* firebase = FirebaseManager::Instance())
+        on(firebase->OnFetchRemoteComplete, [this] { HandleRemoteConfigFetched(); });
     on(Scenes::Loaded(), [this](const std::string&) { HandleSceneLoaded(); });
     on(admob.OnMobileAdsReady, [this] { ads.PreloadKoviStartupAds(); });
     on(admob.OnForeground, [this] { resumeAdIsGated ? ads.ShowResumeAdVocto() : ads.ShowResumeAd(); });
@@ -36,7 +38,8 @@ Task<> AdsManager::Jobs::PostLoadingFlowRoutine(std::shared_ptr<const SceneLoad>
 
     // Remote configuration may yet choose another banner, or none.
     constexpr float secondFetchSeconds = 5;
-    if (FirebaseManager::Instance()->FetchAgainIfNotFetched()) co_await RealSeconds(secondFetchSeconds);
+    FirebaseManager* firebase = FirebaseManager::Instance();
+    if (firebase && firebase->FetchAgainIfNotFetched()) co_await RealSeconds(secondFetchSeconds);
     try {
         banner.ShowBanner();
     } catch (const std::exception& error) {
@@ -75,7 +78,7 @@ Task<> AdsManager::Jobs::ShowSceneLoadInterstitial() {
 void AdsManager::Jobs::RecoverAdsAfterReconnect() {
     Admob().RecoverAfterReconnect();
     Max().RecoverAfterReconnect();
-    FirebaseManager::Instance()->FetchAgainAfterReconnect();
+    if (FirebaseManager* firebase = FirebaseManager::Instance()) firebase->FetchAgainAfterReconnect();
     route.IsInitialized() ? route.pools.PreloadKoviNativePools(true) : ads.PreloadKoviStartupAds();
     Log::Info("[NetworkGuard] Recover AdMob, MAX, Firebase và pool Fennory còn thiếu.");
 }

@@ -17,7 +17,7 @@ void HandleRemoveAdsGranted(const IAPGrantContext&) {
     EventDispatcher::Dispatch<EventDefine::OnRemovedAds>();
 
     // The ads are gone for this run either way, but the store must keep the order until it is on disk.
-    if (!saved) throw std::runtime_error("The save data could not be written.");
+    if (!saved) throw GrantNotKept("The save data could not be written.");
 }
 
 std::string OrNone(const std::string& text) {
@@ -155,7 +155,7 @@ void IAPManager::HandleEntitlementChecked(const Entitlement& entitlement) {
     switch (entitlement.status) {
         case EntitlementStatus::EntitledUntilConsumed:
         case EntitlementStatus::EntitledButNotFinished:
-            if (GrantProduct(product, order, IAPGrantSource::Restore) && order &&
+            if (GrantProduct(product, order, IAPGrantSource::Restore) == GrantResult::Granted && order &&
                 order->state == StoreOrder::State::Pending)
                 TrackAndConfirmPurchase(*order, product);
             break;
@@ -215,9 +215,10 @@ void IAPManager::HandlePurchasePending(const StoreOrder& order) {
     if (!product) return Log::Error("[IAP] Pending order does not contain a product.");
 
     const bool inFlight = IsInFlight(product->definition.id);
-    const bool granted = GrantProduct(*product, order, IAPGrantSource::Purchase);
-    if (inFlight) EndPurchase(granted);
-    if (granted) TrackAndConfirmPurchase(order, *product);
+    const GrantResult granted = GrantProduct(*product, order, IAPGrantSource::Purchase);
+    // The player has it even when it is not kept yet; the order waits, and is paid for once.
+    if (inFlight) EndPurchase(granted != GrantResult::Failed);
+    if (granted == GrantResult::Granted) TrackAndConfirmPurchase(order, *product);
 }
 
 void IAPManager::HandlePurchaseConfirmed(const StoreOrder& order) {
@@ -260,14 +261,14 @@ void IAPManager::EndPurchase(bool succeeded) {
     Log::Guarded([&] { Invoke(succeeded ? ended.buyComplete : ended.purchaseFail); });
 }
 
-bool IAPManager::GrantProduct(const StoreProduct& product, const std::optional<StoreOrder>& order,
-                              IAPGrantSource source) {
+GrantResult IAPManager::GrantProduct(const StoreProduct& product, const std::optional<StoreOrder>& order,
+                                     IAPGrantSource source) {
     if (const IAPProductConfig* entry = catalog.Find(product.definition.id))
         return grants.Grant({.Product = product, .Order = order, .Source = source, .Role = entry->role});
 
     Log::Error("[IAP] Không thể cấp sản phẩm lạ '{}'. Thêm sản phẩm vào catalog; không confirm, chờ store giao lại.",
                product.definition.id);
-    return false;
+    return GrantResult::Failed;
 }
 
 void IAPManager::TrackAndConfirmPurchase(const StoreOrder& order, const StoreProduct& product) {

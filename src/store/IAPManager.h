@@ -93,7 +93,8 @@ private:
     bool IsInFlight(const std::string& productId) const;
     void EndPurchase(bool succeeded);
 
-    bool GrantProduct(const StoreProduct& product, const std::optional<StoreOrder>& order, IAPGrantSource source);
+    GrantResult GrantProduct(const StoreProduct& product, const std::optional<StoreOrder>& order,
+                             IAPGrantSource source);
     void TrackAndConfirmPurchase(const StoreOrder& order, const StoreProduct& product);
 
     GameProductCatalog catalog;

@@ -1,5 +1,6 @@
 #include "store/PopupRemoveAds.h"
 
+#include "base/Log.h"
 #include "core/save/DataManager.h"
 #include "engine/flow/Time.h"
 #include "store/IAPManager.h"
@@ -12,7 +13,14 @@ void PopupRemoveAds::Show(Action onClose) {
     ManagerPopup::ShowPopup<PopupRemoveAds>([onClose = std::move(onClose)](PopupRemoveAds* popup) {
         if (!popup) return Time::SetScale(1);
         popup->onClose = onClose;
-        popup->Init();
+        try {
+            popup->Init();
+        } catch (...) {
+            // It cannot open, so nothing would set the game going again.
+            popup->onClose = {};
+            Time::SetScale(1);
+            throw;
+        }
     });
 }
 
@@ -22,7 +30,11 @@ void PopupRemoveAds::Init() {
         closeBtn->ActClick = [this] { Hide(); };
     }
     if (!iapItemUI) iapItemUI = Owner().GetInChildren<IAPItemUI>(Search::IncludeInactive);
-    iapItemUI->TryUpdatePrice();
+    if (iapItemUI) {
+        iapItemUI->TryUpdatePrice();
+    } else {
+        Log::Warning("{}: iapItemUI is missing, the offer shows no price.", Owner().name);
+    }
     Popup::Init();
 }
 

@@ -31,31 +31,43 @@ void ProductGrants::Unregister(IAPProductRole role, IAPGrantHandler handler) {
     std::erase(grantHandlersByRole[role], handler);
 }
 
-bool ProductGrants::Grant(const IAPGrantContext& context) {
-    if (IsDurable(context.Product) && !grantedDurableProductIds.insert(context.ProductId()).second) return true;
+GrantResult ProductGrants::Grant(const IAPGrantContext& context) {
+    if (IsDurable(context.Product) && !grantedDurableProductIds.insert(context.ProductId()).second)
+        return GrantResult::Granted;
 
-    const bool handled = InvokeProductGrantHandler(context);
+    const GrantResult handled = InvokeProductGrantHandler(context);
     const bool heard = granted.Raise(context);
-    if (handled && heard) return true;
+    if (handled == GrantResult::Granted && heard) return GrantResult::Granted;
 
+    // Not granted for good, so that the next delivery runs the handlers again.
     Forget(context.ProductId());
+    if (handled == GrantResult::NotKept && heard) {
+        Log::Error("[IAP] Granted {} for this run only; not confirmed until it is kept.", context.ProductId());
+        return GrantResult::NotKept;
+    }
     Log::Error("[IAP] Cấp hàng thất bại cho {}; không confirm, chờ store giao lại.", context.ProductId());
-    return false;
+    return GrantResult::Failed;
 }
 
-bool ProductGrants::InvokeProductGrantHandler(const IAPGrantContext& context) {
+GrantResult ProductGrants::InvokeProductGrantHandler(const IAPGrantContext& context) {
     // A copy, because a handler may unregister itself.
     const std::vector<IAPGrantHandler> handlers = grantHandlersByRole[context.Role];
-    bool succeeded = true;
+    bool failed = false;
+    bool notKept = false;
     for (const IAPGrantHandler handler : handlers) {
         try {
             handler(context);
+        } catch (const GrantNotKept& error) {
+            Log::Error("[IAP] Handler could not keep the grant for role '{}': {}", ToString(context.Role),
+                       error.what());
+            notKept = true;
         } catch (const std::exception& error) {
             Log::Error("[IAP] Handler cấp hàng lỗi cho role '{}': {}", ToString(context.Role), error.what());
-            succeeded = false;
+            failed = true;
         }
     }
-    return succeeded;
+    if (failed) return GrantResult::Failed;
+    return notKept ? GrantResult::NotKept : GrantResult::Granted;
 }
 
 }  // namespace gabblo

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,17 @@ namespace gabblo {
 
 /// Hands a product over, and raises when it cannot.
 using IAPGrantHandler = void (*)(const IAPGrantContext&);
+
+/// Raised by a handler that has handed the product over for this run but could not keep it on disk.
+struct GrantNotKept : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class GrantResult {
+    Failed,   ///< the player does not have it
+    Granted,  ///< the player has it for good: its order may be confirmed
+    NotKept,  ///< the player has it for this run only: its order must wait for a grant that is kept
+};
 
 /// An event whose every listener hears a grant, even after an earlier one has raised.
 class GrantEvent {
@@ -35,14 +47,13 @@ public:
     static void Register(IAPProductRole role, IAPGrantHandler handler);
     static void Unregister(IAPProductRole role, IAPGrantHandler handler);
 
-    /// True when the player has the product, so that its order may be confirmed.
-    bool Grant(const IAPGrantContext& context);
+    GrantResult Grant(const IAPGrantContext& context);
 
     /// Lets a durable product be granted again.
     void Forget(const std::string& productId) { grantedDurableProductIds.erase(productId); }
 
 private:
-    static bool InvokeProductGrantHandler(const IAPGrantContext& context);
+    static GrantResult InvokeProductGrantHandler(const IAPGrantContext& context);
 
     static inline std::map<IAPProductRole, std::vector<IAPGrantHandler>> grantHandlersByRole;
     GrantEvent& granted;

@@ -124,8 +124,14 @@ TEST_F(StoreTest, AnOrderThatCouldNotBeSavedStaysWithTheStoreUntilItIs) {
     Start();
     std::filesystem::remove(SaveFile());
     std::filesystem::create_directories(SaveFile() / "in the way");
-    EXPECT_EQ(Buy(), "failure");
+    // The ads are gone for this run, so the player is told it worked; the store keeps the order, which is paid once.
+    EXPECT_EQ(Buy(), "success");
+    EXPECT_TRUE(AdsRemoved());
+    EXPECT_EQ(removals, 1);
     EXPECT_EQ(Store().calls.Count("confirm"), 0);
+    EXPECT_EQ(host->log.Count("[IAP] Purchase paid"), 0);
+    EXPECT_THAT(host->log.Errors(),
+                Contains("[IAP] Granted remove_ads for this run only; not confirmed until it is kept."));
 
     host.reset();
     std::filesystem::remove_all(SaveFile());

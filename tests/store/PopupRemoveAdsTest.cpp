@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "desktop/standins/StandIns.h"
 #include "engine/flow/Time.h"
+#include "engine/scene/Assets.h"
 #include "engine/text/Fonts.h"
 #include "game/GameHost.h"
 #include "store/PopupRemoveAds.h"
@@ -79,6 +80,39 @@ TEST(PopupRemoveAds, StaysOpenAfterAFailureAndResumesTheGameAfterASuccess) {
     PopupRemoveAds::Show();
     game.Tap("PopupRemoveAds/Buy");
     EXPECT_EQ(game.Services().store.calls.Count("purchase "), 2);
+}
+
+TEST(PopupRemoveAds, AMissingReferenceCostsOnlyItsStepAndNeverLeavesTheGamePaused) {
+    struct Case {
+        bool hasCloseButton;
+        bool opens;
+    };
+    for (const auto& [hasCloseButton, opens] : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(hasCloseButton);
+        GameHost game({.scene = "DemoAds"});
+        game.Boot();
+        // Without the price label, and maybe without a close button.
+        Assets::RegisterTemplate("PopupRemoveAds", [hasCloseButton](Object& root) {
+            root.Add<CanvasGroup>();
+            auto& popup = root.Add<PopupRemoveAds>();
+            popup.removeAdsBtn = root.AddChild("Buy").Add<EasyButton>();
+            if (hasCloseButton) popup.closeBtn = root.AddChild("Close").Add<EasyButton>();
+            popup.m_LoadIAP = root.AddChild("Progress");
+        });
+        int closed = 0;
+        Time::SetScale(0);
+        PopupRemoveAds::Show([&] { ++closed; });
+        game.RunFor(1);
+        Object* offer = game.Find("PopupRemoveAds");
+        EXPECT_EQ(offer != nullptr, opens);
+        EXPECT_EQ(Time::Scale(), opens ? 0 : 1);
+        if (offer) {
+            EXPECT_TRUE(game.log.Has("PopupRemoveAds: iapItemUI is missing, the offer shows no price."));
+            offer->Get<PopupRemoveAds>()->Hide();
+        }
+        EXPECT_EQ(closed, opens ? 1 : 0);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST(PopupRemoveAds, FillsInALatePriceAndLetsThePlayerLeaveASlowStore) {

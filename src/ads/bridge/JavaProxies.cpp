@@ -15,14 +15,15 @@ JavaValue NativeAdsListenerProxy::Call(std::string_view method, const JavaArgume
     if (method == "onAdClicked") Invoke(listener.onAdClicked);
     if (method == "onAdImpression") Invoke(listener.onAdImpression);
     if (method == "onAdOpened") Invoke(listener.onAdOpened);
-    if (method == "onAdShowing") Invoke(listener.onAdShowing, std::get<std::int32_t>(arguments.at(0)));
-    if (method == "onHasAds") Invoke(listener.onHasAds, std::get<bool>(arguments.at(0)));
-    if (method == "onAdsRevenue") ReportRevenue(std::get<JavaRef>(arguments.at(0)));
+    // The slot first: the SDK's thread must not take an error for an argument that nobody reads.
+    if (method == "onAdShowing" && listener.onAdShowing) listener.onAdShowing(std::get<std::int32_t>(arguments.at(0)));
+    if (method == "onHasAds" && listener.onHasAds) listener.onHasAds(std::get<bool>(arguments.at(0)));
+    if (method == "onAdsRevenue" && listener.onAdsRevenue) ReportRevenue(std::get<JavaRef>(arguments.at(0)));
     return {};
 }
 
 void NativeAdsListenerProxy::ReportRevenue(const JavaRef& revenue) const {
-    if (!revenue || !listener.onAdsRevenue) return;
+    if (!revenue) return;
     const auto text = [&](std::string_view getter) { return std::get<std::string>(revenue->Call(getter, {})); };
     listener.onAdsRevenue({.AdPlatform = text("getAdPlatform"),
                            .AdFormat = text("getAdFormat"),

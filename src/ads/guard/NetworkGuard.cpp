@@ -30,6 +30,7 @@ void NetworkGuard::StopNetworkGuard() {
     networkProbe.reset();
     ReleaseNetworkGuard();
     appliedNetworkState = networkCheckState.OnProbe(true, true);
+    dnsSinkholeLogged = false;
     RequestProbe();
 }
 
@@ -72,7 +73,10 @@ void NetworkGuard::ReadProbe() {
         networkCheckState.OnProbe(false, false);
     } else {
         if (!adsDns->IsDone() && Time::Real() - startTime < probeTimeout.count()) return;
-        networkCheckState.OnProbe(true, Resolves(*adsDns) && status == 200);
+        const bool reached = Resolves(*adsDns) && status == 200;
+        // Once the ads are reached, a later sinkhole is news again.
+        if (reached) dnsSinkholeLogged = false;
+        networkCheckState.OnProbe(true, reached);
     }
     networkProbe.reset();
     const bool online = networkCheckState.State == NetworkState::Online;
@@ -80,12 +84,13 @@ void NetworkGuard::ReadProbe() {
 }
 
 bool NetworkGuard::Resolves(const Polled<DnsAnswer>& lookup) {
-    if (!lookup.IsDone() || !lookup.Result()) return false;
-    const std::vector<std::string>& addresses = *lookup.Result();
-    const bool sinkholed = NetworkCheckState::IsSinkholed(addresses);
-    if (!std::exchange(dnsSinkholeLogged, sinkholed) && sinkholed) {
+    // One still running has no answer yet, but fails the probe all the same.
+    if (!lookup.IsDone()) return false;
+    const DnsAnswer& answer = lookup.Result();
+    const bool sinkholed = !answer || NetworkCheckState::IsSinkholed(*answer);
+    if (sinkholed && !std::exchange(dnsSinkholeLogged, true)) {
         Log::Info("[NetworkGuard] Ads domain DNS sinkholed: {}",
-                  addresses.empty() ? "none" : fmt::to_string(fmt::join(addresses, ", ")));
+                  !answer || answer->empty() ? "none" : fmt::to_string(fmt::join(*answer, ", ")));
     }
     return !sinkholed;
 }
@@ -101,17 +106,19 @@ void NetworkGuard::ApplyNetworkState() {
 }
 
 void NetworkGuard::ShowNotice() {
-    PopupService& popups = *PopupService::Instance();
-    const PopupServiceConfig& config = popups.Config();
-    const std::string& name =
-        appliedNetworkState == NetworkState::Offline ? config.OfflinePopup : config.AdsBlockedPopup;
+    // None while the game quits, when there is nothing left to pause.
+    PopupService* popups = PopupService::Instance();
+    if (!popups) return;
 
     // At every check, since the end of an ad releases the shared pause whoever holds it.
     ads.PauseForFullscreenAd(Time::Scale());
+    const PopupServiceConfig& config = popups->Config();
+    const std::string& name =
+        appliedNetworkState == NetworkState::Offline ? config.OfflinePopup : config.AdsBlockedPopup;
     if (networkPopupName && networkPopupName != name) Dismiss(*networkPopupName);
     networkPopupName = name;
-    if (popups.IsShowingOrLoading(name)) return;
-    popups.Show(name, [](BasePopup& popup) {
+    if (popups->IsShowingOrLoading(name)) return;
+    popups->Show(name, [](BasePopup& popup) {
         popup.SetActive(true);
         popup.Init();
     });

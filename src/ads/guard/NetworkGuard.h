@@ -46,7 +46,7 @@ private:
     std::optional<Probe> networkProbe;
     double nextNetworkProbeTime = 0;
     bool networkProbeRequested = true;
-    bool dnsSinkholeLogged = false;
+    bool dnsSinkholeLogged = false;               ///< since the ads were last reached, or the guard stopped
     std::optional<std::string> networkPopupName;  ///< the guard holds the pause for as long as it has a notice
 };
 

@@ -8,6 +8,7 @@
 #include "core/events/EventDispatcher.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "ui/layout/RootCanvas.h"
 
 namespace gabblo {
 
@@ -47,7 +48,7 @@ void BannerSafeArea::CaptureBasePositions() {
 }
 
 float BannerSafeArea::CanvasScale() const {
-    return Canvas::ScaleFactorAt(Owner());
+    return RootCanvas::ScaleAt(Owner());
 }
 
 float BannerSafeArea::BannerHeight() const {

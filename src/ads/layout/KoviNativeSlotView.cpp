@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "sdk/AdmobSdk.h"
 #include "sdk/Services.h"
+#include "ui/layout/RootCanvas.h"
 
 namespace gabblo {
 namespace {
@@ -42,8 +43,8 @@ Vec2 KoviNativeSlotView::GetIconFrameSize(float mediaSize, float density) {
 }
 
 std::optional<NativeBounds> KoviNativeSlotView::TryGetNativeBounds() const {
-    const auto* canvas = Owner().GetInParents<Canvas>();
-    if (!canvas || canvas->mode == Canvas::Mode::World) return std::nullopt;
+    const Canvas* root = RootCanvas::Of(Owner());
+    if (!root || root->mode == Canvas::Mode::World) return std::nullopt;
 
     const Rect pixels = Owner().WorldRect();
     const float density = Services::Get().admob.DeviceScale();

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "ui/layout/RootCanvas.h"
 
 namespace gabblo {
 namespace {
@@ -46,7 +47,7 @@ float PopupSafeFit::ReservedBannerPixels(float dpi) {
 
 Rect PopupSafeFit::AvailableRect(Vec2 canvasSize, Rect safeArea, Vec2 screenSize, float canvasScale,
                                  float bannerPixels) {
-    const float scale = canvasScale > 0 ? canvasScale : 1;
+    const float scale = RootCanvas::Scale(canvasScale);
     const float side = std::max({safeArea.min.x, screenSize.x - safeArea.max.x, 0.0f});
     const float top = std::max(screenSize.y - safeArea.max.y, 0.0f);
     return {-canvasSize / 2.0f + Vec2(side, bannerPixels) / scale, canvasSize / 2.0f - Vec2(side, top) / scale};
@@ -66,8 +67,8 @@ PopupSafeFit::Placement PopupSafeFit::Fit(Rect content, Rect available) {
 
 void PopupSafeFit::Fit() {
     fittedSize = Owner().Size();
-    const auto* canvas = Owner().GetInParents<Canvas>();
-    if (!canvas) return Log::Warning("[PopupSafeFit] {} không tìm thấy Canvas cha.", Owner().name);
+    if (!Owner().GetInParents<Canvas>())
+        return Log::Warning("[PopupSafeFit] {} không tìm thấy Canvas cha.", Owner().name);
 
     const std::optional<Rect> content = MeasureContent();
     if (!content) return;
@@ -77,8 +78,9 @@ void PopupSafeFit::Fit() {
             Owner().name);
     }
 
-    const Rect available = AvailableRect(canvas->Owner().Size(), testSafeArea.value_or(Screen::SafeArea()),
-                                         Screen::Size(), canvas->ScaleFactor(), ReservedBannerPixels(Screen::Dpi()));
+    const Canvas& root = *RootCanvas::Of(Owner());
+    const Rect available = AvailableRect(root.Owner().Size(), testSafeArea.value_or(Screen::SafeArea()), Screen::Size(),
+                                         root.ScaleFactor(), ReservedBannerPixels(Screen::Dpi()));
     const auto [scale, offset] = Fit(*content, available);
     Owner().localScale = {scale, scale, 1};
     Owner().rect.anchoredPosition = offset;

@@ -6,6 +6,7 @@
 #include "ads/VoctoAdsConfig.h"
 #include "ads/native/KoviConfigs.h"
 #include "ads/native/RouteLog.h"
+#include "base/Json.h"
 #include "base/Text.h"
 #include "core/config/AdmobKeyProvider.h"
 #include "core/config/FirebaseManager.h"
@@ -28,6 +29,16 @@ Ids Tidy(const Ids& listed) {
     return ids;
 }
 
+// Why the reader refused a text, in its own words.
+std::string ParseError(const std::string& json) {
+    try {
+        (void)Json::parse(json);
+    } catch (const Json::exception& error) {
+        return error.what();
+    }
+    return "nested too deeply";
+}
+
 Ids ReadIds(const std::string& json, std::string_view configKey, const std::string& placementId) {
     if (!IsJsonObject(json)) {
         LogKoviRoute("{} invalid: expected JSON object.", configKey);
@@ -35,7 +46,7 @@ Ids ReadIds(const std::string& json, std::string_view configKey, const std::stri
     }
     const auto data = FirebaseManager::AdsData::FromJson(json);
     if (!data) {
-        LogKoviRoute("{} parse failed: not valid JSON.", configKey);
+        LogKoviRoute("{} parse failed: {}", configKey, ParseError(json));
         return {};
     }
     for (const auto& placement : data->placements) {

@@ -4,11 +4,21 @@
 #include "ads/bridge/KoviAdsBridge.h"
 #include "ads/native/RouteLog.h"
 #include "ads/networks/OnMainThread.h"
+#include "core/MainThreadQueue.h"
 #include "core/config/RemoteConfig.h"
 
 namespace gabblo {
+namespace {
+
+// The pools hold no lock, so a caller on another thread is a fault to be caught where it is made.
+void RequireMainThread() {
+    if (!MainThreadQueue::IsMainThread()) throw std::logic_error("The native ad pools are for the main thread only.");
+}
+
+}  // namespace
 
 void NativePools::PreloadKoviNativePools(bool onlyMissing) {
+    RequireMainThread();
     const auto wanted = [&](const KoviNativePoolState& pool) {
         return !onlyMissing || !(pool.IsReady() || pool.IsLoading());
     };
@@ -20,6 +30,7 @@ void NativePools::PreloadKoviNativePools(bool onlyMissing) {
 }
 
 void NativePools::PreloadKoviNativeBannerAds() {
+    RequireMainThread();
     if (ads.IsAnyKoviFullscreenAdShowing()) {
         koviNativeBannerPreloadDeferred = true;
         return;
@@ -37,12 +48,14 @@ void NativePools::PreloadKoviNativeBannerAds() {
 }
 
 void NativePools::FlushDeferredBannerPreload() {
+    RequireMainThread();
     if (!std::exchange(koviNativeBannerPreloadDeferred, false)) return;
     LogKoviRoute("Phát lại lệnh preload native banner đã hoãn.");
     PreloadKoviNativeBannerAds();
 }
 
 void NativePools::PreloadKoviNativeCollapseAds(int style) {
+    RequireMainThread();
     const Ids units = style == 1 ? ids.ResolveKoviNativeCollapse1Ids() : ids.ResolveKoviNativeCollapse2Ids();
     const int adsPerUnit = style == 1 ? 1 : 2;
     const auto dispatch = [&](NativeAdsListener listener) {
@@ -62,15 +75,15 @@ void NativePools::Preload(KoviNativePoolState& pool, const Load& load) {
     const std::optional<int> cycle = pool.TryBeginKoviPoolLoad(load.expectedCallbacks);
     if (!cycle) return;
 
-    const auto count = [&pool, cycle, restart = load.restart](bool loaded) {
-        const auto end = pool.CompleteKoviPoolLoad(*cycle, 0, loaded);
+    const auto ended = [restart = load.restart](const std::optional<KoviNativePoolState::CycleEnd>& end) {
         if (end && end->reloadRequested) restart();
     };
+    const auto count = [&pool, cycle, ended](bool loaded) { ended(pool.CompleteKoviPoolLoad(*cycle, 0, loaded)); };
     try {
         load.dispatch(Listen(count, load.onRevenue));
     } catch (const std::exception& error) {
         LogKoviRoute("{} preload dispatch failed: {}", load.name, error.what());
-        pool.FailKoviPoolDispatch(*cycle);
+        ended(pool.FailKoviPoolDispatch(*cycle));
     }
 }
 
@@ -83,6 +96,7 @@ NativeAdsListener NativePools::Listen(std::function<void(bool)> count, RevenueLi
 }
 
 void NativePools::PreloadKoviNativeFullAds() {
+    RequireMainThread();
     if (!ads.CanShowPaidAds()) return LogKoviRoute("NativeFull preload skipped: paid ads blocked.");
     if (!RemoteConfig::enable_kovi_native_full_after_inter && !RemoteConfig::enable_kovi_native_full_after_reward)
         return LogKoviRoute("NativeFull preload skipped: route disabled.");
@@ -122,7 +136,23 @@ void NativePools::CompleteKoviNativeFullTierLoad(int cycle, int tier, bool loade
     if (end->reloadRequested) PreloadKoviNativeFullAds();
 }
 
+bool NativePools::TakeBanner() {
+    RequireMainThread();
+    return koviNativeBannerPool.TakeHighestReadyTier().has_value();
+}
+
+bool NativePools::TakeCollapse(int style) {
+    RequireMainThread();
+    return CollapsePool(style).TakeHighestReadyTier().has_value();
+}
+
+bool NativePools::IsFullLoading() const {
+    RequireMainThread();
+    return koviNativeFullPool.IsLoading();
+}
+
 std::optional<int> NativePools::TakeFullTier(const Ids& fullIds) {
+    RequireMainThread();
     SyncKoviNativeFullTierState(fullIds);
     return koviNativeFullPool.TakeHighestReadyTier();
 }

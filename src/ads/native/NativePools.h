@@ -7,8 +7,9 @@
 
 namespace gabblo {
 
-/// Keeps native ads preloaded in the SDK, so that a show can start at once. Main thread only: the SDK's answers are
-/// brought there, since a reload has to ask the ad policy.
+/// Keeps native ads preloaded in the SDK, so that a show can start at once. Main thread only, without a lock: the SDK's
+/// answers are brought there, since a reload has to ask the ad policy. Every operation raises `std::logic_error` when
+/// called on another thread.
 class NativePools {
 public:
     using Ids = NativeAdIds::Ids;
@@ -27,11 +28,11 @@ public:
     void PreloadKoviNativeCollapseAds(int style);
 
     // Each uses up the waiting ad, if there is one.
-    bool TakeBanner() { return koviNativeBannerPool.TakeHighestReadyTier().has_value(); }
-    bool TakeCollapse(int style) { return CollapsePool(style).TakeHighestReadyTier().has_value(); }
+    bool TakeBanner();
+    bool TakeCollapse(int style);
     std::optional<int> TakeFullTier(const Ids& fullIds);
 
-    bool IsFullLoading() const { return koviNativeFullPool.IsLoading(); }
+    bool IsFullLoading() const;
 
 private:
     /// A pool whose ids all load into one placement.

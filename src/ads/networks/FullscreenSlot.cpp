@@ -21,7 +21,7 @@ void FullscreenSlot::Load() {
 void FullscreenSlot::Show(FullscreenAdCallbacks callbacks) {
     if (!IsReady()) return Invoke(callbacks.onFail);
     show = callbacks;
-    watchdog = owner.Run(WatchForSilence());
+    watchdog = owner.Run(WaitForDisplay());
     RequestShow(callbacks);
 }
 
@@ -44,7 +44,12 @@ void FullscreenSlot::Abandon() {
 }
 
 void FullscreenSlot::HandleDisplayed() {
-    if (show) Invoke(std::exchange(show->onDisplay, nullptr));
+    if (!show) return;
+    if (show->onDisplay) {
+        watchdog.Stop();
+        watchdog = owner.Run(WatchForSilence());
+    }
+    Invoke(std::exchange(show->onDisplay, nullptr));
 }
 
 void FullscreenSlot::HandleHidden() {
@@ -73,12 +78,26 @@ FullscreenAdCallbacks FullscreenSlot::EndShow() {
     return *std::exchange(show, std::nullopt);
 }
 
-Task<> FullscreenSlot::WatchForSilence() {
-    // An ad that is really on screen suspends the frame loop, so only frames that run count, and the long one after a
-    // suspension counts little.
+namespace {
+
+// An ad that is really on screen suspends the frame loop, so only frames that run count, and the long one after a
+// suspension counts little.
+Task<> RunningFrames(float seconds) {
     constexpr float longestFrame = 0.1f;
-    for (float uncovered = 0; uncovered < silenceSeconds; uncovered += std::min(Time::UnscaledDelta(), longestFrame))
+    for (float uncovered = 0; uncovered < seconds; uncovered += std::min(Time::UnscaledDelta(), longestFrame))
         co_await NextFrame();
+}
+
+}  // namespace
+
+Task<> FullscreenSlot::WaitForDisplay() {
+    co_await RunningFrames(displayWaitSeconds);
+    Log::Warning("[AdLoad] The ad network never displayed a full-screen ad; giving up on it.");
+    HandleFailedToShow();
+}
+
+Task<> FullscreenSlot::WatchForSilence() {
+    co_await RunningFrames(silenceSeconds);
     Log::Warning("[AdLoad] The ad network never reported the end of a full-screen ad; carrying on.");
     HandleClosed();
 }

@@ -10,8 +10,12 @@ namespace gabblo {
 /// slot adds the calls into its SDK. Main thread only.
 class FullscreenSlot {
 public:
-    /// How long the game may run on with an ad supposedly over it before the ad counts as closed.
+    /// How long the game may run on after the ad was displayed before it counts as closed.
     static constexpr float silenceSeconds = 8;
+
+    /// How long the game may run on before a requested ad is displayed; then the show fails. Longer than the silence,
+    /// because a slow network is still worth waiting for.
+    static constexpr float displayWaitSeconds = 30;
 
     virtual ~FullscreenSlot() = default;
 
@@ -58,6 +62,7 @@ protected:
 
 private:
     FullscreenAdCallbacks EndShow();
+    Task<> WaitForDisplay();
     Task<> WatchForSilence();
 
     std::optional<FullscreenAdCallbacks> show;

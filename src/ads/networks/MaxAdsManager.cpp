@@ -59,7 +59,11 @@ void MaxAdsManager::HandleSdkInitialized() {
 
 void MaxAdsManager::RecoverAfterReconnect() {
     if (AdsPolicy::BlockPaidAds() || startup == Startup::NotRequested) return;
-    if (!Services::Get().max.IsInitialized()) return RequestSdkStart();
+    // Only a start-up that never finished is asked for again: the formats are set up once, for good.
+    if (!Services::Get().max.IsInitialized()) {
+        if (startup == Startup::Starting) RequestSdkStart();
+        return;
+    }
     if (startup != Startup::Started) return;
     for (MaxFullscreenSlot* slot : {&interstitial, &rewarded, &appOpen}) slot->Recover();
 }

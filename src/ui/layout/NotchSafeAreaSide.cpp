@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "ui/layout/RootCanvas.h"
 
 namespace gabblo {
 
@@ -9,7 +10,7 @@ void NotchSafeAreaSide::Apply(Rect safeArea, Vec2 screenSize) {
     lastSafeArea = safeArea;
     lastScreenSize = screenSize;
 
-    const float scale = Canvas::ScaleFactorAt(Owner());
+    const float scale = RootCanvas::Scale(Canvas::ScaleFactorAt(Owner()));
     const auto offset = [&](float insetPixels) { return std::max(insetPixels, 0.0f) / scale + extraPadding; };
     Vec2& position = Owner().rect.anchoredPosition;
     switch (side) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/bridge/AppOpenLifecycleHandler.h"
+#include "ads/bridge/JavaProxies.h"
 #include "ads/bridge/KoviAdsBridge.h"
 #include "ads/bridge/ListenerTrace.h"
 #include "desktop/standins/StandIns.h"
@@ -168,6 +169,14 @@ public:
 
     Trace read;
 };
+
+TEST(NativeAdsListenerProxy, AnEmptySlotReadsNoneOfItsArguments) {
+    NativeAdsListenerProxy proxy({});
+    for (const char* method : {"onAdShowing", "onHasAds", "onAdsRevenue"}) {
+        EXPECT_NO_THROW(proxy.Call(method, {})) << method;
+        EXPECT_NO_THROW(proxy.Call(method, {std::string("odd")})) << method;
+    }
+}
 
 struct KoviAdsBridgeTest : testing::Test {
     ListenerTrace trace;

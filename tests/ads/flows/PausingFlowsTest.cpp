@@ -8,6 +8,16 @@ struct PausingFlowsTest : AdsTest {
     void ReturnToForeground() { services.admob.NotifyAppState(AppState::Foreground); }
 };
 
+TEST_F(PausingFlowsTest, QuestionsBeforeTheNetworksStartCreateNoAdapter) {
+    EXPECT_FALSE(Ads().IsAnyFullscreenAdShowing());
+    EXPECT_FALSE(Ads().IsAnyFullscreenAdShowing(true));
+    EXPECT_FALSE(Ads().HasInterstitialAd());
+    Ads().EnableResumeAd();
+    Ads().PreloadKoviStartupAds();
+    EXPECT_EQ(AdmobAdsManager::Existing(), nullptr);
+    EXPECT_EQ(MaxAdsManager::Existing(), nullptr);
+}
+
 TEST_F(PausingFlowsTest, ThePauseUndoesWritesAndAdoptsOneOnlyForAGameThatStoodStill) {
     for (const auto& [before, after] : {std::pair(0.0f, 2.0f), std::pair(0.5f, 0.5f)}) {
         Ads().PauseForFullscreenAd(before);

@@ -48,6 +48,26 @@ TEST_F(NetworkGuardTest, BlockedAdsPauseTheGameUntilTheyAreBackAndThenLoadAgain)
     EXPECT_EQ(Watch(8), "max-interstitial native-full-2");
 }
 
+TEST_F(NetworkGuardTest, ASinkholeIsLoggedOnceEachTimeTheGuardStartsAfreshAndAFailedLookUpIsOne) {
+    services.SetAdScript(noFill);
+    Boot();
+    const std::pair<DnsAnswer, std::string> answers[] = {
+        {std::vector<std::string>{"0.0.0.0"}, "0.0.0.0"},
+        {std::vector<std::string>{"0.0.0.0"}, "0.0.0.0"},
+        {std::nullopt, "none"},
+    };
+    for (const auto& [answer, logged] : answers) {
+        network.hosts[adHost] = answer;
+        const int before = host.log.Count("[NetworkGuard] Ads domain DNS sinkholed: " + logged);
+        EXPECT_EQ(NoticeAfter(30), "blocked");
+        EXPECT_EQ(host.log.Count("[NetworkGuard] Ads domain DNS sinkholed: " + logged), before + 1) << logged;
+
+        RemoteConfig::can_use_ads = false;
+        EXPECT_EQ(NoticeAfter(2), "");
+        RemoteConfig::can_use_ads = true;
+    }
+}
+
 TEST_F(NetworkGuardTest, OfflineShowsAtOnceWithoutProbingAndMayTurnIntoBlocked) {
     Boot();
     Time::SetScale(0.5f);

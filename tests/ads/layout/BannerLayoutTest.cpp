@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ads/layout/BannerSafeArea.h"
@@ -6,6 +8,7 @@
 #include "core/events/EventDispatcher.h"
 #include "engine/ui/Image.h"
 #include "host/TestHost.h"
+#include "ui/layout/NotchSafeAreaSide.h"
 
 namespace gabblo {
 namespace {
@@ -62,6 +65,25 @@ TEST(BannerLayout, ATallPopupIsFittedAtItsRestPoseOnceTheBannerComes) {
     EXPECT_NEAR(panel->WorldRect().max.y, 720, 0.01);
     RemoveAds();
     EXPECT_NEAR(panel->WorldRect().Height(), 700, 0.01);
+}
+
+TEST(BannerLayout, AWindowWithoutAreaSendsNothingToInfinity) {
+    TestHost host;
+    Handle<Object> bar;
+    Handle<Object> column;
+    host.SpawnUi([&](Object& canvas) {
+        bar = canvas.AddChild("Bar");
+        canvas.Add<BannerSafeArea>().bottomElements = {bar};
+        column = canvas.AddChild("Column");
+        column->Add<NotchSafeAreaSide>().side = NotchSafeAreaSide::Side::Right;
+    });
+    SafeAreaAds::TestBannerShowing = true;
+    host.display.safeArea = Rect{{0, 0}, {1180, 720}};
+    host.Resize({0, 0});
+    host.RunFor(1);
+    EXPECT_TRUE(std::isfinite(bar->rect.anchoredPosition.y));
+    EXPECT_TRUE(std::isfinite(column->rect.anchoredPosition.x));
+    RemoveAds();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <thread>
+
 #include "ads/AdsTest.h"
+#include "ads/bridge/KoviAdsBridge.h"
 #include "ads/native/KoviConfigs.h"
+#include "ads/native/NativePools.h"
 #include "ads/native/NativeRoute.h"
 #include "ads/native/RouteLog.h"
 #include "core/config/AdmobKeyProvider.h"
@@ -49,6 +53,10 @@ TEST_F(NativeRouteTest, ResolvesIds) {
         EXPECT_EQ(ids.ResolveSlotIds(false, "shop", " "), expected) << json;
     }
     EXPECT_EQ(ids.ResolveSlotIds(false, "shop", " own "), Ids{"own"});
+    EXPECT_TRUE(host.log.Has("ads_native_in_scene_ids invalid: expected JSON object."));
+    EXPECT_TRUE(
+        host.log.Has("ads_native_in_scene_ids parse failed: [json.exception.parse_error.101] parse error at "
+                     "line 1, column 2: syntax error while parsing object key"));
 
     RemoteConfig::use_remote_native_ads_ids = false;
     EXPECT_EQ(ids.ResolveKoviNativeFullIds(), Ids{"admob-native"});
@@ -91,6 +99,25 @@ TEST_F(NativeRouteTest, StartsTheSdkAgainOnlyWhenItsSettingsChangeOrItFailed) {
     EXPECT_THAT(SdkCalls("loadNativeBanner"), SizeIs(1));
 }
 
+TEST_F(NativeRouteTest, APreloadAskedForDuringAFailedDispatchStillRunsAndOnlyOnTheMainThread) {
+    KoviAdsBridge::Init({});
+    const NativeAdIds ids(Ads());
+    NativePools pools(Ads(), ids);
+    int dispatches = 0;
+    const Subscription failingOnce = services.java.sdkCalled.Subscribe([&](std::string_view method, auto&) {
+        if (method != "loadNativeBanner" || dispatches++ > 0) return;
+        pools.PreloadKoviNativeBannerAds();
+        throw JavaError("busy");
+    });
+    pools.PreloadKoviNativeBannerAds();
+    host.Step(2);
+    EXPECT_EQ(dispatches, 2);
+    EXPECT_TRUE(host.log.Has("NativeBanner preload dispatch failed: busy"));
+
+    std::thread([&] { EXPECT_THROW(pools.TakeBanner(), std::logic_error); }).join();
+    EXPECT_NO_THROW(pools.TakeBanner());
+}
+
 TEST_F(NativeRouteTest, WithoutAReadyTierOnlyAStandaloneAdIsLoadedOnTheSpot) {
     services.nativeAds.SetScript(noFill);
     Boot();
@@ -118,6 +145,28 @@ TEST_F(NativeRouteTest, TheWatchdogEndsASilentSessionSoonerWhenNoAdIsKnownToExis
         EXPECT_EQ(Watch(static_cast<float>(seconds) - 1), "");
         EXPECT_EQ(Watch(2), "closed");
         EXPECT_TRUE(host.log.Has(reason));
+    }
+}
+
+TEST_F(NativeRouteTest, AnAdThatOpensAfterItsSessionCountsDownForTheTestShowButNotForTheTeaBreakAd) {
+    services.remoteConfig.script.values["ads_native_full_alone_id"] = "alone";
+    services.nativeAds.SetScript(noFill);
+    Boot();
+    RemoteConfig::kovi_native_full_timeout_seconds = 1;
+    services.nativeAds.SetScript({.loadSeconds = 0.1, .showSeconds = 3});
+    const std::pair<std::function<bool()>, int> cases[] = {
+        {[] { return Ads().ShowKoviNativeFullStandalone({}, {}); }, 1},
+        {[] { return Ads().TryShowStandaloneKoviNativeFull({}); }, 0},
+    };
+    for (const auto& [show, countdowns] : cases) {
+        services.java.calls.Take();
+        ASSERT_TRUE(show());
+        ASSERT_TRUE(host.RunUntil([] { return !Ads().IsAnyKoviFullscreenAdShowing(); }));
+        EXPECT_TRUE(host.log.Has("reason=watchdog-timeout"));
+        ASSERT_TRUE(host.RunUntil([&] { return services.screen.Fullscreen().has_value(); }));
+        host.RunFor(1);
+        EXPECT_EQ(SdkCalls("startCountClose").size(), countdowns);
+        Watch(5, 0);
     }
 }
 

@@ -35,7 +35,8 @@ TEST_P(AdNetworkAdapterTest, EveryShowEndsOnceAndTheNextAdLoads) {
         {AdKind::Interstitial, {.closeAfter = 60}, watched},
         {AdKind::Interstitial, {.closeAfter = 1, .doublesCallbacks = true}, watched},
         {AdKind::Interstitial, {.show = Outcome::Fail, .doublesCallbacks = true}, "fail"},
-        {AdKind::Interstitial, {.show = Outcome::Silent}, "complete closed"},
+        {AdKind::Interstitial, {.show = Outcome::Silent}, "fail"},
+        {AdKind::Interstitial, {.showSeconds = 12, .closeAfter = 1}, watched},
         {AdKind::Interstitial, {.closeAfter = 1, .dropsDisplayed = true}, "down hidden complete closed"},
         {AdKind::Interstitial, {.closeAfter = 1, .dropsClosed = true}, "up display complete closed"},
         {AdKind::Rewarded, {.closeAfter = 3, .doublesCallbacks = true}, rewarded},
@@ -45,7 +46,8 @@ TEST_P(AdNetworkAdapterTest, EveryShowEndsOnceAndTheNextAdLoads) {
          IsAdmob() ? "up display down hidden closed complete" : watched},
         {AdKind::Rewarded, {.closeAfter = 3, .dropsClosed = true}, "up display complete closed"},
         {AdKind::Rewarded, {.show = Outcome::Fail}, "fail"},
-        {AdKind::Rewarded, {.show = Outcome::Silent}, "closed"},
+        {AdKind::Rewarded, {.show = Outcome::Silent}, "fail"},
+        {AdKind::Rewarded, {.showSeconds = 12, .closeAfter = 3}, rewarded},
     };
     StartAds();
     for (const auto& [kind, script, expected] : cases) {

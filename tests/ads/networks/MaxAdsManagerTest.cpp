@@ -34,6 +34,21 @@ TEST_F(MaxAdsManagerTest, StartsWhenAskedAndAgainIfThatNeverEnded) {
     EXPECT_EQ(services.screen.Cards().size(), 1u) << "the medium rectangle stays hidden";
 }
 
+TEST_F(MaxAdsManagerTest, ASecondStartUpChangesNothing) {
+    StartAds();
+    const std::vector<std::string> started = network.calls.Take();
+    network.ForgetStartUp();
+    Max().RecoverAfterReconnect();
+    network.initialized.Raise();
+    host.RunFor(1);
+    EXPECT_THAT(network.calls.All(), IsEmpty());
+    EXPECT_THAT(started, testing::Contains("load Banner max-banner"));
+
+    Max().ShowBanner();
+    host.RunFor(1);
+    EXPECT_EQ(services.screen.Cards().size(), 1u);
+}
+
 TEST_F(MaxAdsManagerTest, TheAppEventSdkStopsTheGameWhileItCoversIt) {
     Max();
     host.Step();

@@ -50,7 +50,7 @@ NativeAdsListener KoviNativeFullSession::Listen() {
 
 void KoviNativeFullSession::OnOpened() {
     if (!completed) return OnNativeReady("native-opened");
-    if (!plan.followsNetworkAd)
+    if (plan.countsDownWhenOpenedLate)
         PostKoviNativeFullToMainThread([self = shared_from_this()] { self->notices.onOpenedLate(*self); });
 }
 
@@ -83,7 +83,7 @@ void KoviNativeFullSession::StartCountdown(std::string_view cause) {
 void KoviNativeFullSession::Complete(Ending ending) {
     if (completed.exchange(true)) return;
     PostKoviNativeFullToMainThread(
-        [self = shared_from_this(), ending = std::move(ending)] { self->notices.onEnded(ending); });
+        [self = shared_from_this(), ending = std::move(ending)] { self->notices.onEnded(*self, ending); });
 }
 
 }  // namespace gabblo

@@ -20,7 +20,7 @@ public:
         NativeFullPlacement at;
         bool showLoadedTier = false;     ///< the ad waits under its placement, rather than its id
         bool usedPreloadedTier = false;  ///< it is known to exist
-        bool followsNetworkAd = false;
+        bool countsDownWhenOpenedLate = false;
         int timeoutSeconds = 0;  ///< after the hidden notice, for an ad that may not exist
     };
 
@@ -30,11 +30,11 @@ public:
         bool invokeContinuation = true;
     };
 
-    /// Both run on the main thread.
+    /// Both run on the main thread, and name the session that they are about.
     struct Notices {
-        std::function<void(const Ending&)> onEnded;
+        std::function<void(KoviNativeFullSession&, const Ending&)> onEnded;
 
-        /// An ad without a network's ad before it has opened after its session ended.
+        /// The ad has opened after its session ended.
         std::function<void(KoviNativeFullSession&)> onOpenedLate;
     };
 

@@ -32,7 +32,7 @@ NativeFullUnits UnitsOf(const NativeAdIds::Ids& ids, int tier, int style) {
 }
 
 void TellMaxAdapter(bool isShowing) {
-    if (MaxAdsManager* max = MaxAdsManager::Instance()) max->SetExternalFullscreenAdShowing(isShowing);
+    if (MaxAdsManager* max = MaxAdsManager::Existing()) max->SetExternalFullscreenAdShowing(isShowing);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ Session NativeFullSessions::PrepareKoviNativeFullSession(bool routeEnabled, cons
                     .at = {style, GetKoviNativeFullTierPlacement(tier, ids[tier])},
                     .showLoadedTier = multi && readyTier,
                     .usedPreloadedTier = readyTier.has_value(),
-                    .followsNetworkAd = source != standaloneSource && source != beforeInterSource,
+                    .countsDownWhenOpenedLate = source == standaloneSource || source == beforeInterSource,
                     .timeoutSeconds = GetKoviNativeFullTimeoutSeconds()};
     LogKoviRoute(
         "NativeFull after fullscreen prepared. source={}, nativeId={}, nativeId2={}, style={}, resolvedStyle={}, "
@@ -108,11 +108,14 @@ Session NativeFullSessions::PrepareKoviNativeFullAloneSessionVocto(const std::st
 
 Session NativeFullSessions::Begin(Plan plan, Action continuation) {
     // Without its countdown an ad that opens late could never be closed; but the countdown would hit a newer ad.
+    // An ad after a network's has its countdown started by that ad's end.
     const auto openedLate = [this](KoviNativeFullSession& late) {
         if (!IsActive()) late.StartCountdown("native-opened");
     };
     const KoviNativeFullSession::Notices notices{
-        .onEnded = ads.Guard([this](const KoviNativeFullSession::Ending& ending) { CompleteKoviNativeFull(ending); }),
+        .onEnded = ads.Guard([this](KoviNativeFullSession& session, const KoviNativeFullSession::Ending& ending) {
+            CompleteKoviNativeFull(session, ending);
+        }),
         .onOpenedLate = ads.Guard(openedLate)};
 
     activeKoviNativeFullSession = std::make_shared<KoviNativeFullSession>(std::move(plan), notices);
@@ -126,14 +129,17 @@ void NativeFullSessions::CancelKoviNativeFullSession(KoviNativeFullSession::Endi
     if (IsActive()) activeKoviNativeFullSession->Complete(std::move(ending));
 }
 
-void NativeFullSessions::CompleteKoviNativeFull(const KoviNativeFullSession::Ending& ending) {
-    const Session session = std::exchange(activeKoviNativeFullSession, nullptr);
+void NativeFullSessions::CompleteKoviNativeFull(const KoviNativeFullSession& session,
+                                                const KoviNativeFullSession::Ending& ending) {
+    // A session that is no longer the active one has nothing left to end, and must not end its successor.
+    if (&session != activeKoviNativeFullSession.get()) return;
+    activeKoviNativeFullSession = nullptr;
     const Action continuation = std::exchange(continueCallback, nullptr);
     TellMaxAdapter(false);
     banner.FlushDeferredKoviNativeBanner();
     if (ending.preload) route.pools.PreloadKoviNativeFullAds();
     LogKoviRoute("NativeFull after fullscreen completed. source={}, reason={}, preload={}, invokeContinuation={}",
-                 session->plan.source, ending.reason, BoolText(ending.preload), BoolText(ending.invokeContinuation));
+                 session.plan.source, ending.reason, BoolText(ending.preload), BoolText(ending.invokeContinuation));
     if (ending.invokeContinuation) Invoke(continuation);
 }
 

@@ -41,7 +41,7 @@ private:
     std::string_view Obstacle(bool routeEnabled, bool hasId, std::string_view unavailable);
     Session Begin(KoviNativeFullSession::Plan plan, Action continuation);
     void CancelKoviNativeFullSession(KoviNativeFullSession::Ending ending);
-    void CompleteKoviNativeFull(const KoviNativeFullSession::Ending& ending);
+    void CompleteKoviNativeFull(const KoviNativeFullSession& session, const KoviNativeFullSession::Ending& ending);
     static Task<> KoviNativeFullWatchdogRoutine(Session session);
 
     AdsManager& ads;

@@ -38,6 +38,9 @@ public:
     /// Sends any text down the event stream, on the caller's thread.
     void Emit(const std::string& propsStr);
 
+    /// Reports itself not started from now on, as an SDK does that lost its start-up; `Initialize` starts it again.
+    void ForgetStartUp() { started = false; }
+
 private:
     using Unit = std::pair<AdFormat, std::string>;
 
