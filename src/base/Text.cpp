@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <unicode/brkiter.h>
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
@@ -15,6 +16,13 @@ std::string MapCodePoints(std::string_view text, UChar32 (*map)(UChar32)) {
     std::u32string codePoints = Decode(text);
     for (char32_t& c : codePoints) c = map(static_cast<UChar32>(c));
     return Encode(codePoints);
+}
+
+icu::BreakIterator& CharacterBreaks() {
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    return *breaks;
 }
 
 bool IsSpace(char32_t c) {
@@ -81,22 +89,67 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::vector<std::string_view> Characters(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
-    thread_local const std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
-    breaks->setText(source.getAlias(), status);
+    icu::BreakIterator& breaks = CharacterBreaks();
+    breaks.setText(source.getAlias(), status);
 
     std::vector<std::string_view> characters;
-    for (int start = breaks->first(), end; (end = breaks->next()) != icu::BreakIterator::DONE; start = end) {
+    for (int start = breaks.first(), end; (end = breaks.next()) != icu::BreakIterator::DONE; start = end) {
         characters.push_back(text.substr(start, end - start));
     }
     return characters;
 }
 
 std::string Truncate(std::string_view text, std::size_t maxCharacters) {
-    const std::vector<std::string_view> characters = Characters(text);
-    if (characters.size() <= maxCharacters) return std::string(text);
-    return {text.data(), characters[maxCharacters].data()};
+    // Stops at the cut, so that a long text costs no more than a short one.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
+    CharacterBreaks().setText(source.getAlias(), status);
+    int end = CharacterBreaks().first();
+    for (std::size_t kept = 0; kept < maxCharacters && end != icu::BreakIterator::DONE; ++kept) {
+        end = CharacterBreaks().next();
+    }
+    return end == icu::BreakIterator::DONE ? std::string(text) : std::string(text.substr(0, end));
+}
+
+std::string LimitMarks(std::string_view text, std::size_t maxMarks) {
+    std::u32string kept;
+    std::size_t marks = 0;
+    for (const char32_t c : Decode(text)) {
+        const auto category = U_GET_GC_MASK(static_cast<UChar32>(c));
+        if ((category & (U_GC_MN_MASK | U_GC_ME_MASK)) == 0) {
+            marks = 0;
+        } else if (++marks > maxMarks) {
+            continue;
+        }
+        kept.push_back(c);
+    }
+    return Encode(kept);
+}
+
+std::vector<std::uint8_t> DirectionLevels(std::span<const std::string_view> characters) {
+    icu::UnicodeString text;
+    std::vector<int32_t> starts;
+    for (const std::string_view character : characters) {
+        starts.push_back(text.length());
+        text.append(icu::UnicodeString::fromUTF8(icu::StringPiece(character.data(), std::ssize(character))));
+    }
+
+    std::vector<std::uint8_t> levels(characters.size(), 0);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), ubidi_close);
+    ubidi_setPara(bidi.get(), text.getBuffer(), text.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    if (U_FAILURE(status)) return levels;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (starts[i] < text.length()) levels[i] = ubidi_getLevelAt(bidi.get(), starts[i]);
+    }
+    return levels;
+}
+
+std::vector<std::size_t> VisualOrder(std::span<const std::uint8_t> levels) {
+    std::vector<int32_t> map(levels.size());
+    ubidi_reorderVisual(levels.data(), std::ssize(levels), map.data());
+    return {map.begin(), map.end()};
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

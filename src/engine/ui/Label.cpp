@@ -23,11 +23,14 @@ Vec2 Origin(Rect area, const TextStyle& style) {
 }
 
 void DrawLetter(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float spread, Color color) {
-    if (color.a <= 0 || glyph.character->isEmoji || glyph.character->isBlank) return;
+    if (color.a <= 0) return;
 
-    const AtlasPiece& piece =
-        mesh.Atlas().Letter(*glyph.character, glyph.size * mesh.PixelScale(), spread + (glyph.bold ? boldSpread : 0));
-    if (piece.page) mesh.Piece(piece.Placed(origin + glyph.pen, glyph.size), piece, color);
+    for (const Fonts::Glyph& shape : glyph.shapes) {
+        const AtlasPiece& piece =
+            mesh.Atlas().Letter(shape, glyph.size * mesh.PixelScale(), spread + (glyph.bold ? boldSpread : 0));
+        const Vec2 pen = origin + glyph.pen + shape.offset * glyph.size;
+        if (piece.page) mesh.Piece(piece.Placed(pen, glyph.size), piece, color);
+    }
 }
 
 void DrawEmoji(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float opacity) {

@@ -214,17 +214,21 @@ TEST_F(CanvasPassTest, Specimen) {
     host.Snapshot("specimen");
 }
 
+Fonts::Glyph GlyphOf(std::string_view letter) {
+    return Fonts::Shape(letter, {&letter, 1}, Fonts::Find(letter).face, false).front().glyphs.front();
+}
+
 TEST(GlyphAtlasTest, AScaleAnimationAddsFewPiecesAndAFullAtlasStartsAfresh) {
     GlyphAtlas atlas;
     std::set<const AtlasPiece*> pieces;
-    for (float size = 50; size < 60; size += 0.1f) pieces.insert(&atlas.Letter(Fonts::Find("A"), size, 0));
+    for (float size = 50; size < 60; size += 0.1f) pieces.insert(&atlas.Letter(GlyphOf("A"), size, 0));
     EXPECT_LE(pieces.size(), 2u);
 
     for (char letter = '!'; letter <= '~'; ++letter) {
         for (const float size : {400, 300, 250}) {
             atlas.BeginFrame();
             EXPECT_LE(atlas.PageCount(), 2u);
-            EXPECT_TRUE(atlas.IsPage(atlas.Letter(Fonts::Find({&letter, 1}), size, 0.002f).page));
+            EXPECT_TRUE(atlas.IsPage(atlas.Letter(GlyphOf({&letter, 1}), size, 0.002f).page));
         }
     }
 }
