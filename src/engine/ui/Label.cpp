@@ -11,6 +11,9 @@ namespace {
 constexpr float boldSpread = 0.02f;
 constexpr float emojiSize = 1.08f;
 
+// Accents and tails may reach this far beyond the rectangle; nothing else does.
+constexpr float inkMargin = 0.3f;
+
 float Share(Align align) {
     return align == Align::Start ? 0 : align == Align::Centre ? 0.5f : 1;
 }
@@ -31,6 +34,19 @@ void DrawLetter(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float sprea
         const Vec2 pen = origin + glyph.pen + shape.offset * glyph.size;
         if (piece.page) mesh.Piece(piece.Placed(pen, glyph.size), piece, color);
     }
+}
+
+/// Whether everything that the glyphs put down lies within `allowed`.
+bool InkWithin(UiMesh& mesh, const TextLayout& layout, Vec2 origin, Rect allowed) {
+    const auto inside = [&](Rect placed) { return allowed.Contains(placed.min) && allowed.Contains(placed.max); };
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        for (const Fonts::Glyph& shape : glyph.shapes) {
+            const AtlasPiece& piece = mesh.Atlas().Letter(shape, glyph.size * mesh.PixelScale(), 0);
+            if (piece.page && !inside(piece.Placed(origin + glyph.pen + shape.offset * glyph.size, glyph.size)))
+                return false;
+        }
+    }
+    return true;
 }
 
 void DrawEmoji(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float opacity) {
@@ -62,8 +78,13 @@ void Label::Draw(UiMesh& mesh, Rect area) {
     const TextLayout& layout = LaidOutIn(area.Size());
     if (style.size <= 0 || !mesh.Shows(area.Inset(-std::max(layout.Size().x, style.size)))) return;
 
-    // Layer by layer, so that no outline covers the letter before it.
+    // Clipping costs a draw call of its own, so only what would reach out is clipped.
     const Vec2 origin = Origin(area, style);
+    const Rect allowed =
+        area.Inset(-(style.outline + std::abs(style.shadow) + inkMargin * style.size * layout.Scale()));
+    if (!InkWithin(mesh, layout, origin, allowed)) mesh.ClipTo(allowed);
+
+    // Layer by layer, so that no outline covers the letter before it.
     const auto drawBacking = [&](float drop) {
         for (const PlacedGlyph& glyph : layout.Glyphs()) {
             const Color color =

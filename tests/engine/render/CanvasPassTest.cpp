@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -154,6 +155,61 @@ TEST_F(CanvasPassTest, ClearTextKeepsItsRoomAndHasNoOutline) {
     Draw();
     EXPECT_EQ(Ink().min, withDots.min);
     EXPECT_LT(Ink().max.x, withDots.max.x - 15);
+}
+
+TEST_F(CanvasPassTest, NamesInEveryScriptNeedTheSystemsTypefaces) {
+    for (const char* name : {"さくら", "王小明", "김민준", "محمد", "राहुल", "Mia 🎤 王", "😀 محمد Ali"}) {
+        Label& label = Write(screen, name, {.size = 60});
+        Draw();
+        const Bitmap drawn = picture;
+
+        label.Owner().SetActive(false);
+        Fonts::AllowSystemFonts(false);
+        Label& without = Write(screen, name, {.size = 60});
+        Draw();
+        Fonts::AllowSystemFonts(true);
+        without.Owner().SetActive(false);
+        EXPECT_NE(drawn.texels, picture.texels) << name;
+    }
+}
+
+TEST_F(CanvasPassTest, ArabicLettersJoin) {
+    Label& label = Write(screen, "", {.size = 60});
+    for (const char* name : {"سعيد", "علي", "فاطمة"}) {
+        label.text = name;
+        Draw();
+        const float joined = Ink().Width();
+
+        // A non-joiner between each two letters draws them apart.
+        label.text.clear();
+        for (const std::string_view letter : Text::Characters(name)) label.text.append(letter).append("\u200C");
+        Draw();
+        EXPECT_LT(joined, Ink().Width() * 0.95f) << name;
+    }
+}
+
+std::string WithAccents(int count) {
+    std::string letter = "Z";
+    for (int i = 0; i < count; ++i) letter += "\u0301";
+    return letter;
+}
+
+TEST_F(CanvasPassTest, AccentsStackNoHigherThanAFew) {
+    Label& label = Write(screen, WithAccents(4), {.size = 40});
+    Draw();
+    const Rect few = Ink();
+
+    label.text = WithAccents(300);
+    Draw();
+    EXPECT_EQ(Ink().max, few.max);
+}
+
+TEST_F(CanvasPassTest, NoLabelDrawsFarOutsideItsRectangle) {
+    const Rect seat = Rect::Centred({200, 150}, {300, 40});
+    Write(seat, WithAccents(300) + " Zoë", {.size = 40});
+    Draw();
+    EXPECT_GE(Ink().min.y, seat.min.y - 12);
+    EXPECT_LE(Ink().max.y, seat.max.y + 12);
 }
 
 TEST_F(CanvasPassTest, ShapesTextAndEmojiShareDrawCalls) {
