@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include <SDL_ttf.h>
@@ -144,8 +145,12 @@ public:
         }
         if (!systemAllowed) return -1;
 
+        if (unfound.contains(c)) return -1;
         const auto found = SystemFontFor(c);
-        if (!found) return -1;
+        if (!found) {
+            unfound.insert(c);
+            return -1;
+        }
         const auto [known, isNew] = systemFaces.try_emplace(*found, static_cast<int>(faces.size()));
         if (isNew) {
             Log::Info("Drawing U+{:04X} with {}", static_cast<std::uint32_t>(c), found->first);
@@ -181,6 +186,7 @@ private:
     FreeType freeType;
     std::vector<std::unique_ptr<Face>> faces;  // the game's own first
     std::map<std::pair<std::string, int>, int> systemFaces;
+    std::set<char32_t> unfound;  // searching takes milliseconds
     std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })> emoji;
 };
 

@@ -41,7 +41,8 @@ bool InkWithin(UiMesh& mesh, const TextLayout& layout, Vec2 origin, Rect allowed
     const auto inside = [&](Rect placed) { return allowed.Contains(placed.min) && allowed.Contains(placed.max); };
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
         for (const Fonts::Glyph& shape : glyph.shapes) {
-            const AtlasPiece& piece = mesh.Atlas().Letter(shape, glyph.size * mesh.PixelScale(), 0);
+            const AtlasPiece& piece =
+                mesh.Atlas().Letter(shape, glyph.size * mesh.PixelScale(), glyph.bold ? boldSpread : 0);
             if (piece.page && !inside(piece.Placed(origin + glyph.pen + shape.offset * glyph.size, glyph.size)))
                 return false;
         }
@@ -120,8 +121,10 @@ const TextLayout& Label::LaidOutIn(Vec2 room) {
 std::size_t Label::CaretAt(Vec2 pixel) {
     const Rect area = Owner().LocalRect();
     const float x = Owner().ToLocal(Vec3(pixel, 0)).x - Origin(area, style).x;
-    return std::ranges::count_if(LaidOutIn(area.Size()).Glyphs(),
-                                 [x](const PlacedGlyph& glyph) { return glyph.pen.x + glyph.Advance() / 2 < x; });
+    return std::ranges::count_if(LaidOutIn(area.Size()).Glyphs(), [x](const PlacedGlyph& glyph) {
+        const float centre = glyph.pen.x + glyph.Advance() / 2;
+        return glyph.ReadsRightToLeft() ? centre > x : centre < x;
+    });
 }
 
 }  // namespace gabblo
