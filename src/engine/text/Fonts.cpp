@@ -82,8 +82,15 @@ private:
 
 /// The file and index of a system typeface that has the character, preferring a bold sans-serif one.
 std::optional<std::pair<std::string, int>> SystemFontFor(char32_t c) {
-    static const bool ready = FcInit();
-    if (!ready) return std::nullopt;
+    // Ended at exit, or what it keeps would count as leaked.
+    static const struct FontConfig {
+        FontConfig() : ready(FcInit()) {}
+        ~FontConfig() {
+            if (ready) FcFini();
+        }
+        bool ready;
+    } fontConfig;
+    if (!fontConfig.ready) return std::nullopt;
 
     using Pattern = std::unique_ptr<FcPattern, decltype([](FcPattern* pattern) { FcPatternDestroy(pattern); })>;
     const Pattern pattern(FcPatternCreate());
