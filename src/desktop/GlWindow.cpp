@@ -82,6 +82,13 @@ Vec2 GlWindow::ToPixels(Vec2 point) const {
     return Vec2(share.x, 1 - share.y) * Vec2(Size());
 }
 
+Vec2 GlWindow::ToPoints(Vec2 pixel) const {
+    Pixels points;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    const Vec2 share = pixel / Vec2(Size());
+    return Vec2(share.x, 1 - share.y) * Vec2(glm::max(points, 1)) - 0.5f;
+}
+
 void GlWindow::Show(const Bitmap& icon) {
     std::vector<Texel> rows;
     for (int y = icon.size.y - 1; y >= 0; --y) {
