@@ -206,10 +206,15 @@ TEST_F(CanvasPassTest, AccentsStackNoHigherThanAFew) {
 
 TEST_F(CanvasPassTest, NoLabelDrawsFarOutsideItsRectangle) {
     const Rect seat = Rect::Centred({200, 150}, {300, 40});
-    Write(seat, WithAccents(300) + " Zoë", {.size = 40});
+    Label& label = Write(seat, "Zoë", {.size = 40});
+    Draw();
+    const Rect plain = Ink();
+
+    label.text = WithAccents(4) + " Zoë";
     Draw();
     EXPECT_GE(Ink().min.y, seat.min.y - 12);
     EXPECT_LE(Ink().max.y, seat.max.y + 12);
+    EXPECT_EQ(Ink().min.y, plain.min.y);
 }
 
 TEST_F(CanvasPassTest, ShapesTextAndEmojiShareDrawCalls) {
