@@ -6,6 +6,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
@@ -18,12 +19,56 @@ std::string MapCodePoints(std::string_view text, UChar32 (*map)(UChar32)) {
     return Encode(codePoints);
 }
 
-icu::BreakIterator& CharacterBreaks() {
-    UErrorCode status = U_ZERO_ERROR;
-    thread_local const std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    return *breaks;
-}
+/// Steps through a text character by character. This ICU predates the rule that keeps an Indic conjunct in one
+/// character (a consonant, a linking virama and the consonant after it), so the walk adds it. One walk at a time on a
+/// thread, since they share the iterator.
+class CharacterWalk {
+public:
+    explicit CharacterWalk(std::string_view text) : text(text) {
+        UErrorCode status = U_ZERO_ERROR;
+        thread_local const std::unique_ptr<icu::BreakIterator> iterator(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        source.adoptInstead(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
+        breaks = iterator.get();
+        breaks->setText(source.getAlias(), status);
+        start = breaks->first();
+    }
+
+    /// Empty at the end.
+    std::string_view Next() {
+        if (start >= std::ssize(text)) return {};
+
+        int end = breaks->next();
+        while (end != icu::BreakIterator::DONE && end < std::ssize(text) && JoinsConjunct(end)) end = breaks->next();
+        if (end == icu::BreakIterator::DONE) end = static_cast<int>(text.size());
+        const std::string_view character = text.substr(start, end - start);
+        start = end;
+        return character;
+    }
+
+private:
+    /// Whether the character that ends at `end` links to the consonant that starts there.
+    bool JoinsConjunct(int end) const {
+        std::u32string before = Decode(text.substr(start, end - start));
+        while (!before.empty() && before.back() == 0x200D) before.pop_back();
+        const char32_t linker = before.empty() ? 0 : before.back();
+        const bool isLinker = linker == 0x094D || linker == 0x09CD || linker == 0x0ACD || linker == 0x0B4D ||
+                              linker == 0x0C4D || linker == 0x0D4D;
+        if (!isLinker) return false;
+
+        UChar32 next = 0;
+        int32_t at = end;
+        U8_NEXT_OR_FFFD(reinterpret_cast<const uint8_t*>(text.data()), at, std::ssize(text), next);
+        UErrorCode status = U_ZERO_ERROR;
+        return u_charType(next) == U_OTHER_LETTER &&
+               uscript_getScript(next, &status) == uscript_getScript(static_cast<UChar32>(linker), &status);
+    }
+
+    std::string_view text;
+    icu::LocalUTextPointer source;
+    icu::BreakIterator* breaks = nullptr;
+    int start = 0;
+};
 
 bool IsSpace(char32_t c) {
     return u_isUWhiteSpace(static_cast<UChar32>(c));
@@ -88,28 +133,22 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> Characters(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
-    icu::BreakIterator& breaks = CharacterBreaks();
-    breaks.setText(source.getAlias(), status);
-
     std::vector<std::string_view> characters;
-    for (int start = breaks.first(), end; (end = breaks.next()) != icu::BreakIterator::DONE; start = end) {
-        characters.push_back(text.substr(start, end - start));
-    }
+    CharacterWalk walk(text);
+    for (std::string_view character; !(character = walk.Next()).empty();) characters.push_back(character);
     return characters;
 }
 
 std::string Truncate(std::string_view text, std::size_t maxCharacters) {
     // Stops at the cut, so that a long text costs no more than a short one.
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
-    CharacterBreaks().setText(source.getAlias(), status);
-    int end = CharacterBreaks().first();
-    for (std::size_t kept = 0; kept < maxCharacters && end != icu::BreakIterator::DONE; ++kept) {
-        end = CharacterBreaks().next();
+    CharacterWalk walk(text);
+    std::size_t end = 0;
+    for (std::size_t kept = 0; kept < maxCharacters; ++kept) {
+        const std::string_view character = walk.Next();
+        if (character.empty()) break;
+        end = static_cast<std::size_t>(character.data() + character.size() - text.data());
     }
-    return end == icu::BreakIterator::DONE ? std::string(text) : std::string(text.substr(0, end));
+    return std::string(text.substr(0, end));
 }
 
 std::string LimitMarks(std::string_view text, std::size_t maxMarks) {

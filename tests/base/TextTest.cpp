@@ -14,6 +14,19 @@ TEST(Text, TruncateKeepsWholeCharacters) {
     EXPECT_EQ(Text::Truncate("abc", 0), "");
 }
 
+TEST(Text, AnIndicConjunctIsOneCharacter) {
+    struct Case {
+        const char* text;
+        std::size_t characters;
+    };
+    for (const auto& [text, characters] :
+         {Case{"लक्ष्मी", 2}, {"क्\u200Dष", 1}, {"অক্ষয়", 3}, {"क् ष", 3}, {"क्a", 2}, {"क्\u0915\u0301", 1}}) {
+        EXPECT_EQ(Text::Characters(text).size(), characters) << text;
+    }
+    EXPECT_EQ(Text::Truncate("लक्ष्मी", 1), "ल");
+    EXPECT_EQ(Text::Truncate("लक्ष्मी", 2), "लक्ष्मी");
+}
+
 TEST(Text, AFewAccentsStayOnEachLetter) {
     const std::string five = "e\u0301\u0302\u0303\u0304\u0305";
     EXPECT_EQ(Text::LimitMarks(five + five, 4), "e\u0301\u0302\u0303\u0304e\u0301\u0302\u0303\u0304");
