@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,16 @@ std::vector<std::string_view> Characters(std::string_view text);
 
 /// The first `maxCharacters` whole characters.
 std::string Truncate(std::string_view text, std::size_t maxCharacters);
+
+/// With no more than `maxMarks` of the accents that stack on each character; the rest are dropped.
+std::string LimitMarks(std::string_view text, std::size_t maxMarks);
+
+/// The bidirectional algorithm's level of each character, whose odd values read right to left. Each paragraph reads
+/// the way of its first strong character, and left to right when it has none.
+std::vector<std::uint8_t> DirectionLevels(std::span<const std::string_view> characters);
+
+/// The order in which characters of those levels stand on a line from left to right, as indices into them.
+std::vector<std::size_t> VisualOrder(std::span<const std::uint8_t> levels);
 
 /// Keeps empty pieces; an empty text gives none.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -75,10 +75,19 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const GlWindow& wind
     }
 }
 
-/// An input method or an on-screen keyboard should come up only while something takes text.
-void FollowKeyboardFocus() {
-    const bool wanted = UiInput::Focus() != nullptr;
+/// An input method or an on-screen keyboard should come up only while something takes text, and beside it.
+void FollowKeyboardFocus(const GlWindow& window, Rect& told) {
+    const Component* focus = UiInput::Focus();
+    const bool wanted = focus != nullptr;
     if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (!focus || focus->Owner().WorldRect() == told) return;
+
+    told = focus->Owner().WorldRect();
+    const Vec2 topLeft = window.ToPoints({told.min.x, told.max.y});
+    const Vec2 bottomRight = window.ToPoints({told.max.x, told.min.y});
+    SDL_Rect area{RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(bottomRight.x - topLeft.x),
+                  RoundToInt(bottomRight.y - topLeft.y)};
+    SDL_SetTextInputRect(&area);
 }
 
 std::string GlString(GLenum name) {
@@ -95,7 +104,7 @@ DesktopHost::DesktopHost(Pixels windowSize) : window(GlWindow::Kind::OnDisplay, 
 void DesktopHost::Run(Engine& engine) {
     SteadyClock::time_point due = SteadyClock::now();
     for (engine.Step(); !engine.QuitRequested(); engine.Step()) {
-        FollowKeyboardFocus();
+        FollowKeyboardFocus(window, typingArea);
         if (engine.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds);
         } else if (const int rate = Engine::TargetFrameRate(); rate > 0) {

@@ -43,7 +43,8 @@ private:
     GlWindow window;
     Renderer renderer;
     SdlAudio audio;
-    Pixels size;  // holds still during a frame
+    Pixels size;      // holds still during a frame
+    Rect typingArea;  // last told to the input method
     bool presentedAny = false;
 };
 

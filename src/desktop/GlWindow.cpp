@@ -34,6 +34,8 @@ GlWindow::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Fields draw only committed text, so an input method shows what is being composed in a window of its own.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
@@ -78,6 +80,13 @@ Vec2 GlWindow::ToPixels(Vec2 point) const {
     SDL_GetWindowSize(window.get(), &points.x, &points.y);
     const Vec2 share = (point + 0.5f) / Vec2(glm::max(points, 1));
     return Vec2(share.x, 1 - share.y) * Vec2(Size());
+}
+
+Vec2 GlWindow::ToPoints(Vec2 pixel) const {
+    Pixels points;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    const Vec2 share = pixel / Vec2(Size());
+    return Vec2(share.x, 1 - share.y) * Vec2(glm::max(points, 1)) - 0.5f;
 }
 
 void GlWindow::Show(const Bitmap& icon) {

@@ -24,6 +24,7 @@ public:
 
     /// From the window system's points, which run from the top-left corner, to pixels from the bottom-left.
     Vec2 ToPixels(Vec2 point) const;
+    Vec2 ToPoints(Vec2 pixel) const;
 
     void Show(const Bitmap& icon);
     void Present();

@@ -10,6 +10,43 @@ TEST(Text, TruncateKeepsWholeCharacters) {
     EXPECT_EQ(Text::Truncate("👨‍👩‍👧🇻🇳!", 2), "👨‍👩‍👧🇻🇳");
     EXPECT_EQ(Text::Truncate("abc", 3), "abc");
     EXPECT_EQ(Text::Truncate("", 3), "");
+    EXPECT_EQ(Text::Truncate("राहुल", 2), "राहु");
+    EXPECT_EQ(Text::Truncate("abc", 0), "");
+}
+
+TEST(Text, AnIndicConjunctIsOneCharacter) {
+    struct Case {
+        const char* text;
+        std::size_t characters;
+    };
+    for (const auto& [text, characters] :
+         {Case{"लक्ष्मी", 2}, {"क्\u200Dष", 1}, {"অক্ষয়", 3}, {"क् ष", 3}, {"क्a", 2}, {"क्\u0915\u0301", 1}}) {
+        EXPECT_EQ(Text::Characters(text).size(), characters) << text;
+    }
+    EXPECT_EQ(Text::Truncate("लक्ष्मी", 1), "ल");
+    EXPECT_EQ(Text::Truncate("लक्ष्मी", 2), "लक्ष्मी");
+}
+
+TEST(Text, AFewAccentsStayOnEachLetter) {
+    const std::string five = "e\u0301\u0302\u0303\u0304\u0305";
+    EXPECT_EQ(Text::LimitMarks(five + five, 4), "e\u0301\u0302\u0303\u0304e\u0301\u0302\u0303\u0304");
+    for (const char* kept : {"Nguyễn Thị", "ที่", "राहुल", "محمّد", "1️⃣ 👨‍👩‍👧 🏳️‍🌈", "さくら"})
+        EXPECT_EQ(Text::LimitMarks(kept, 4), kept) << kept;
+}
+
+TEST(Text, EachParagraphReadsTheWayOfItsFirstStrongCharacter) {
+    const auto readsRightToLeft = [](std::string_view text) {
+        const std::vector<std::string_view> characters = Text::Characters(text);
+        std::string ways;
+        for (const std::uint8_t level : Text::DirectionLevels(characters)) ways += level % 2 ? 'R' : 'L';
+        return ways;
+    };
+    EXPECT_EQ(readsRightToLeft("ab"), "LL");
+    EXPECT_EQ(readsRightToLeft("🎤 مح"), "RRRR");
+    EXPECT_EQ(readsRightToLeft("a مح"), "LLRR");
+    EXPECT_EQ(readsRightToLeft("مح a"), "RRRL");
+    EXPECT_EQ(readsRightToLeft("مح\na"), "RRRL");
+    EXPECT_EQ(readsRightToLeft("12"), "LL");
 }
 
 TEST(Text, TrimsUnicodeSpaceAndMendsBadBytes) {

@@ -60,6 +60,11 @@ TEST(DesktopHostTest, DeliversInputPausesAndQuitsOnASignal) {
     deliver({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
     EXPECT_EQ(canvas.GetInChildren<InputField>()->Text(), "ễpasted");
 
+    // An input method shows what it is composing itself, and sends only what it commits.
+    deliver({.edit = {.type = SDL_TEXTEDITING, .text = "さく", .start = 2}});
+    deliver({.text = {.type = SDL_TEXTINPUT, .text = "さくら"}});
+    EXPECT_EQ(canvas.GetInChildren<InputField>()->Text(), "ễpastedさくら");
+
     deliver({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
     EXPECT_TRUE(engine.IsPaused());
     deliver({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});

@@ -1,9 +1,12 @@
 #include "core/save/GameSettings.h"
 
+#include "base/Text.h"
+
 namespace gabblo {
 
 std::string GameSettings::PlayerName() {
-    return GetString(SaveGameInventory::PlayerNameKey, DefaultPlayerName);
+    // Cut here too, since every screen draws it: a name edited into the file can be any length.
+    return Text::Truncate(GetString(SaveGameInventory::PlayerNameKey, DefaultPlayerName), PlayerNameMaxLength);
 }
 
 void GameSettings::SetPlayerName(std::string name) {

@@ -13,6 +13,7 @@ struct GameSettings : SaveGame {
     static constexpr char DefaultPlayerName[] = "Player";
     static constexpr int PlayerNameMaxLength = 10;
 
+    /// No longer than `PlayerNameMaxLength` characters, whatever was saved.
     static std::string PlayerName();
     static void SetPlayerName(std::string name);
     static bool HasPlayerName();

@@ -1,13 +1,21 @@
 #include "engine/text/Fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <utility>
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 namespace gabblo::Fonts {
@@ -16,10 +24,107 @@ namespace {
 constexpr std::array letterFiles{"Quicksand-Bold.ttf", "NotoSans-Bold.ttf", "NotoSansSymbols2-Regular.ttf",
                                  "NotoSansSymbols-Bold.ttf", "NotoSansThai-Bold.ttf"};
 constexpr const char* emojiFile = "NotoColorEmoji.ttf";
-
-// Measured once at a size where rounding does not matter, so that text takes the same room in any window.
-constexpr int measuringSize = 1000;
+constexpr int replacementFace = 1;
 constexpr float emojiAdvance = 1.2f;
+
+struct FreeType {
+    FreeType() {
+        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("Cannot start FreeType");
+    }
+    ~FreeType() { FT_Done_FreeType(library); }
+
+    FT_Library library = nullptr;
+};
+
+/// One typeface, shaped by HarfBuzz and drawn by FreeType from the same mapped file.
+class Face {
+public:
+    Face(FT_Library freeType, const std::string& file, int index) : freeType(freeType), index(index) {
+        blob.reset(hb_blob_create_from_file_or_fail(file.c_str()));
+        if (!blob) throw std::runtime_error("Cannot open the font " + file);
+        hb_face_t* face = hb_face_create(blob.get(), index);
+        unitsPerEm = static_cast<float>(hb_face_get_upem(face));
+        font.reset(hb_font_create(face));
+        hb_face_destroy(face);
+        // Measured unhinted, in font units, so that text takes the same room in any window.
+        hb_font_set_scale(font.get(), static_cast<int>(unitsPerEm), static_cast<int>(unitsPerEm));
+    }
+
+    bool Has(char32_t c) const {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(font.get(), c, &glyph);
+    }
+
+    hb_font_t* Shaper() const { return font.get(); }
+
+    FT_Face Drawing(int pixels) {
+        if (!drawing) {
+            unsigned length = 0;
+            const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(blob.get(), &length));
+            FT_Face face = nullptr;
+            if (FT_New_Memory_Face(freeType, data, length, index, &face) != 0) return nullptr;
+            drawing.reset(face);
+        }
+        if (std::exchange(drawingSize, pixels) != pixels) FT_Set_Pixel_Sizes(drawing.get(), 0, pixels);
+        return drawing.get();
+    }
+
+    float unitsPerEm = 1000;
+
+private:
+    FT_Library freeType;
+    int index;
+    std::unique_ptr<hb_blob_t, decltype([](hb_blob_t* blob) { hb_blob_destroy(blob); })> blob;
+    std::unique_ptr<hb_font_t, decltype([](hb_font_t* font) { hb_font_destroy(font); })> font;
+    std::unique_ptr<FT_FaceRec_, decltype([](FT_Face face) { FT_Done_Face(face); })> drawing;
+    int drawingSize = 0;
+};
+
+/// The file and index of a system typeface that has the character, preferring a bold sans-serif one.
+std::optional<std::pair<std::string, int>> SystemFontFor(char32_t c) {
+    // Ended at exit, or what it keeps would count as leaked.
+    static const struct FontConfig {
+        FontConfig() : ready(FcInit()) {}
+        ~FontConfig() {
+            if (ready) FcFini();
+        }
+        bool ready;
+    } fontConfig;
+    if (!fontConfig.ready) return std::nullopt;
+
+    using Pattern = std::unique_ptr<FcPattern, decltype([](FcPattern* pattern) { FcPatternDestroy(pattern); })>;
+    const Pattern pattern(FcPatternCreate());
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, c);
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted);
+    FcCharSetDestroy(wanted);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+
+    FcResult result = FcResultMatch;
+    const std::unique_ptr<FcFontSet, decltype([](FcFontSet* set) { FcFontSetDestroy(set); })> sorted(
+        FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        const FcPattern* font = sorted->fonts[i];
+        FcCharSet* has = nullptr;
+        FcChar8 *file = nullptr, *format = nullptr;
+        FcBool isColor = FcFalse;
+        int index = 0;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, c)) continue;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+        FcPatternGetBool(font, FC_COLOR, 0, &isColor);
+        FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        // HarfBuzz shapes only OpenType outlines, and colour typefaces are emoji, which are drawn apart.
+        const bool isOutline = FcPatternGetString(font, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+                               (std::string_view(reinterpret_cast<const char*>(format)) == "TrueType" ||
+                                std::string_view(reinterpret_cast<const char*>(format)) == "CFF");
+        if (isOutline && !isColor) return std::pair{std::string(reinterpret_cast<const char*>(file)), index};
+    }
+    return std::nullopt;
+}
 
 class Library {
 public:
@@ -28,58 +133,78 @@ public:
         return library;
     }
 
-    TTF_Font* Measuring(int face) { return Open(measuring[face], letterFiles[face], measuringSize); }
-    TTF_Font* Emoji() { return Open(emoji, emojiFile, 0); }
+    Face& At(int face) { return *faces[face]; }
 
-    TTF_Font* Drawing(int face, int size) {
-        TTF_Font* font = Open(drawing[face], letterFiles[face], size);
-        if (std::exchange(drawingSizes[face], size) != size) TTF_SetFontSize(font, size);
-        return font;
+    TTF_Font* Emoji() {
+        if (!emoji) {
+            const std::filesystem::path path = Files::AssetDirectory() / "fonts" / emojiFile;
+            emoji.reset(TTF_OpenFont(path.c_str(), 0));
+            if (!emoji) throw std::runtime_error("Cannot open the font " + path.string());
+        }
+        return emoji.get();
     }
 
-    std::map<std::string, Character, std::less<>> characters;
-    std::map<std::pair<const Character*, const Character*>, float> kernings;
+    /// The first typeface that has it, or -1.
+    int FaceFor(char32_t c) {
+        const std::size_t searched = systemAllowed ? faces.size() : letterFiles.size();
+        for (std::size_t face = 0; face < searched; ++face) {
+            if (faces[face]->Has(c)) return static_cast<int>(face);
+        }
+        if (!systemAllowed) return -1;
+
+        if (unfound.contains(c)) return -1;
+        const auto found = SystemFontFor(c);
+        if (!found) {
+            unfound.insert(c);
+            return -1;
+        }
+        const auto [known, isNew] = systemFaces.try_emplace(*found, static_cast<int>(faces.size()));
+        if (isNew) {
+            Log::Info("Drawing U+{:04X} with {}", static_cast<std::uint32_t>(c), found->first);
+            faces.push_back(std::make_unique<Face>(freeType.library, found->first, found->second));
+        }
+        return faces[known->second]->Has(c) ? known->second : -1;
+    }
+
+    float SpaceAdvance() {
+        hb_codepoint_t glyph = 0;
+        hb_font_get_nominal_glyph(faces[0]->Shaper(), ' ', &glyph);
+        return static_cast<float>(hb_font_get_glyph_h_advance(faces[0]->Shaper(), glyph)) / faces[0]->unitsPerEm;
+    }
+
+    /// One table with the system's typefaces, and one without.
+    std::array<std::map<std::string, Character, std::less<>>, 2> characters;
+    bool systemAllowed = true;
 
 private:
     struct Runtime {
         Runtime() { TTF_Init(); }
         ~Runtime() { TTF_Quit(); }
     };
-    using Font = std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })>;
 
-    static TTF_Font* Open(Font& font, const char* file, int size) {
-        if (font) return font.get();
-
-        const std::filesystem::path path = Files::AssetDirectory() / "fonts" / file;
-        font.reset(TTF_OpenFont(path.c_str(), size));
-        if (!font) throw std::runtime_error("Cannot open the font " + path.string());
-        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-        return font.get();
+    Library() {
+        for (const char* file : letterFiles) {
+            faces.push_back(
+                std::make_unique<Face>(freeType.library, (Files::AssetDirectory() / "fonts" / file).string(), 0));
+        }
     }
 
     Runtime runtime;
-    std::array<Font, letterFiles.size()> measuring, drawing;
-    std::array<int, letterFiles.size()> drawingSizes{};
-    Font emoji;
+    FreeType freeType;
+    std::vector<std::unique_ptr<Face>> faces;  // the game's own first
+    std::map<std::pair<std::string, int>, int> systemFaces;
+    std::set<char32_t> unfound;  // searching takes milliseconds
+    std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })> emoji;
 };
-
-/// The shaped advance in ems. The bars keep overhanging ink out of the measure.
-float Measure(int face, const std::string& text) {
-    TTF_Font* font = Library::Get().Measuring(face);
-    int with = 0, without = 0;
-    TTF_SizeUTF8(font, ("|" + text + "|").c_str(), &with, nullptr);
-    TTF_SizeUTF8(font, "||", &without, nullptr);
-    return static_cast<float>(with - without) / measuringSize;
-}
 
 Character Describe(std::string_view text) {
     const std::u32string codePoints = Text::Decode(text);
     const char32_t base = codePoints.front();
     const bool isFormatting = (base >= 0x200B && base <= 0x200F) || (base >= 0xFE00 && base <= 0xFE0F);
-    if (Text::IsBlank(text)) return {.text = " ", .advance = Measure(0, " "), .isBlank = true};
+    Library& library = Library::Get();
+    if (Text::IsBlank(text)) return {.text = " ", .advance = library.SpaceAdvance(), .isBlank = true};
     if (base < 0x20 || isFormatting) return {.isBlank = true};
 
-    Library& library = Library::Get();
     const std::string clean = Text::Encode(codePoints);
 
     // Digits and a few signs are in the emoji typeface too, but are emoji only when a selector or a keycap says so.
@@ -87,10 +212,8 @@ Character Describe(std::string_view text) {
     if (mayBeEmoji && TTF_GlyphIsProvided32(library.Emoji(), base)) {
         return {.text = clean, .advance = emojiAdvance, .isEmoji = true};
     }
-    for (int face = 0; face < std::ssize(letterFiles); ++face) {
-        if (TTF_GlyphIsProvided32(library.Measuring(face), base)) return {clean, face, Measure(face, clean)};
-    }
-    return {"\uFFFD", 1, Measure(1, "\uFFFD")};
+    const int face = library.FaceFor(base);
+    return face >= 0 ? Character{.text = clean, .face = face} : Character{.text = "\uFFFD", .face = replacementFace};
 }
 
 Bitmap Render(TTF_Font* font, const std::string& text) {
@@ -102,27 +225,12 @@ Bitmap Render(TTF_Font* font, const std::string& text) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const Uint32*>(surface->pixels) + (surface->h - 1 - y) * (surface->pitch / 4);
         for (int x = 0; x < surface->w; ++x) {
-            // Emoji come premultiplied, and letters as pure white with an alpha.
+            // Emoji come premultiplied.
             const Texel texel(row[x] >> 16, row[x] >> 8, row[x], row[x] >> 24);
             bitmap.At(x, y) = glm::min(texel, texel.a);
         }
     }
     return bitmap;
-}
-
-Raster Cropped(const Raster& raster) {
-    Pixels first = raster.bitmap.size, last(-1);
-    for (int y = 0; y < raster.bitmap.size.y; ++y) {
-        for (int x = 0; x < raster.bitmap.size.x; ++x) {
-            if (raster.bitmap.At(x, y).a == 0) continue;
-            first = glm::min(first, {x, y});
-            last = glm::max(last, {x, y});
-        }
-    }
-    Bitmap ink(glm::max(last - first + 1, 0));
-    for (int y = 0; y < ink.size.y; ++y)
-        std::copy_n(&raster.bitmap.At(first.x, first.y + y), ink.size.x, &ink.At(0, y));
-    return {std::move(ink), raster.corner + first};
 }
 
 /// Stamps a disc on every texel of the edge, whose coverage tells how far into that texel the ink reaches.
@@ -157,28 +265,75 @@ Raster Grown(const Raster& raster, float spread) {
 }  // namespace
 
 const Character& Find(std::string_view character) {
-    auto& known = Library::Get().characters;
+    Library& library = Library::Get();
+    auto& known = library.characters[library.systemAllowed];
     const auto found = known.find(character);
     return found != known.end() ? found->second : known.emplace(character, Describe(character)).first->second;
 }
 
-float Kerning(const Character& first, const Character& second) {
-    if (first.face != second.face || first.isEmoji || second.isEmoji || first.isBlank || second.isBlank) return 0;
-
-    const auto [entry, isNew] = Library::Get().kernings.try_emplace({&first, &second});
-    if (isNew) entry->second = Measure(first.face, first.text + second.text) - first.advance - second.advance;
-    return entry->second;
+void AllowSystemFonts(bool allowed) {
+    Library::Get().systemAllowed = allowed;
 }
 
-Raster RasteriseLetter(const Character& character, int emPixels, float spread) {
-    TTF_Font* font = Library::Get().Drawing(character.face, emPixels);
-    Bitmap bitmap = Render(font, character.text);
+std::vector<Shaped> Shape(std::string_view context, std::span<const std::string_view> characters, int face,
+                          bool rightToLeft) {
+    std::vector<Shaped> shaped(characters.size());
+    if (characters.empty()) return shaped;
 
-    // The surface starts at the pen and at the ascent, unless ink reaches beyond them.
-    int left = 0, top = 0;
-    TTF_GlyphMetrics32(font, Text::Decode(character.text).front(), &left, nullptr, nullptr, &top, nullptr);
-    const Pixels corner{std::min(left, 0), std::max(top, TTF_FontAscent(font)) - bitmap.size.y};
-    const Raster letter = Cropped({std::move(bitmap), corner});
+    std::vector<std::size_t> starts;
+    for (const std::string_view character : characters)
+        starts.push_back(static_cast<std::size_t>(character.data() - context.data()));
+    const std::size_t end = starts.back() + characters.back().size();
+
+    const std::unique_ptr<hb_buffer_t, decltype([](hb_buffer_t* buffer) { hb_buffer_destroy(buffer); })> buffer(
+        hb_buffer_create());
+    hb_buffer_add_utf8(buffer.get(), context.data(), static_cast<int>(context.size()),
+                       static_cast<unsigned>(starts.front()), static_cast<int>(end - starts.front()));
+    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    Face& typeface = Library::Get().At(face);
+    hb_shape(typeface.Shaper(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    const auto characterOf = [&](unsigned cluster) {
+        return static_cast<std::size_t>(std::ranges::upper_bound(starts, cluster) - starts.begin() - 1);
+    };
+
+    // The glyphs come from left to right in either direction; a character starts at its leftmost glyph.
+    std::vector<float> lefts(characters.size(), std::numeric_limits<float>::infinity());
+    std::vector<float> glyphLefts;
+    float pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        const std::size_t character = characterOf(infos[i].cluster);
+        glyphLefts.push_back(pen);
+        lefts[character] = std::min(lefts[character], pen);
+        shaped[character].advance += static_cast<float>(positions[i].x_advance) / typeface.unitsPerEm;
+        pen += static_cast<float>(positions[i].x_advance) / typeface.unitsPerEm;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        const std::size_t character = characterOf(infos[i].cluster);
+        const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) / typeface.unitsPerEm;
+        shaped[character].glyphs.push_back(
+            {.face = face, .index = infos[i].codepoint, .offset = offset + Vec2(glyphLefts[i] - lefts[character], 0)});
+    }
+    return shaped;
+}
+
+Raster RasteriseLetter(const Glyph& glyph, int emPixels, float spread) {
+    const FT_Face face = Library::Get().At(glyph.face).Drawing(emPixels);
+    if (!face || FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
+
+    const FT_Bitmap& coverage = face->glyph->bitmap;
+    if (coverage.pixel_mode != FT_PIXEL_MODE_GRAY || coverage.width == 0 || coverage.rows == 0) return {};
+    const Pixels size(coverage.width, coverage.rows);
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+        const unsigned char* row = coverage.buffer + static_cast<std::ptrdiff_t>(size.y - 1 - y) * coverage.pitch;
+        for (int x = 0; x < size.x; ++x) bitmap.At(x, y) = Texel(row[x]);
+    }
+    const Raster letter{std::move(bitmap), {face->glyph->bitmap_left, face->glyph->bitmap_top - size.y}};
     return spread > 0 ? Grown(letter, spread) : letter;
 }
 

@@ -21,12 +21,12 @@ void GlyphAtlas::BeginFrame() {
     if (pages.size() > pageLimit) *this = {};
 }
 
-const AtlasPiece& GlyphAtlas::Letter(const Fonts::Character& character, float emPixels, float spread) {
+const AtlasPiece& GlyphAtlas::Letter(const Fonts::Glyph& glyph, float emPixels, float spread) {
     const int size = RasterSize(emPixels);
     const int spreadQuarters = RoundToInt(std::min(spread, 0.5f) * size * 4);
-    const auto [entry, isNew] = letters.try_emplace({&character, size, spreadQuarters});
+    const auto [entry, isNew] = letters.try_emplace({glyph.face, glyph.index, size, spreadQuarters});
     if (isNew) {
-        const Fonts::Raster raster = Fonts::RasteriseLetter(character, size, spreadQuarters / 4.0f);
+        const Fonts::Raster raster = Fonts::RasteriseLetter(glyph, size, spreadQuarters / 4.0f);
         entry->second = Store(raster.bitmap, raster.corner, size);
     }
     return entry->second;

@@ -17,7 +17,7 @@ struct AtlasPiece {
     Rect Placed(Vec2 origin, float size) const { return {origin + bounds.min * size, origin + bounds.max * size}; }
 };
 
-/// Letters and emoji, rasterised on demand to suit their size on screen. Sizes go in steps, so that a scale animation
+/// Glyphs and emoji, rasterised on demand to suit their size on screen. Sizes go in steps, so that a scale animation
 /// adds few pieces. A piece holds until the next frame begins.
 class GlyphAtlas {
 public:
@@ -25,7 +25,7 @@ public:
     void BeginFrame();
 
     /// `spread` grows the letter by that many ems all round.
-    const AtlasPiece& Letter(const Fonts::Character& character, float emPixels, float spread);
+    const AtlasPiece& Letter(const Fonts::Glyph& glyph, float emPixels, float spread);
     const AtlasPiece& Emoji(const std::string& emoji, float pixels);
 
     bool IsPage(const std::shared_ptr<Texture>& texture) const;
@@ -42,7 +42,7 @@ private:
     AtlasPiece Store(const Bitmap& bitmap, Vec2 corner, float emPixels);
     Shelf& ShelfFor(Pixels size);
 
-    std::map<std::tuple<const Fonts::Character*, int, int>, AtlasPiece> letters;
+    std::map<std::tuple<int, unsigned, int, int>, AtlasPiece> letters;  // by face, glyph, size and spread
     std::map<std::pair<std::string, int>, AtlasPiece> emojis;
     std::vector<std::shared_ptr<Texture>> pages;
     std::vector<Shelf> shelves;

@@ -14,12 +14,23 @@ constexpr float shrinkStep = 0.95f;
 constexpr float leastScaleForWholeWords = 0.6f;
 constexpr float leastWrapScale = 0.1f;
 
+// A single line that needs more is cut short with an ellipsis.
+constexpr float leastLineScale = 0.5f;
+
+// Accents beyond these on one letter would stack out of any line.
+constexpr std::size_t maxMarks = 4;
+
+bool IsShaped(const Fonts::Character& character) {
+    return !character.isEmoji && !character.isBlank;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const Request& request) : baseSize(request.size) {
     const Vec2 room{request.room.x > 0 ? request.room.x : unlimited, request.room.y > 0 ? request.room.y : unlimited};
     Shape(request);
     request.wrap ? WrapToFit(room) : BreakLines(unlimited);
+    if (!request.wrap && lines.size() == 1 && size.x * leastLineScale > room.x) CutToFit(room.x / leastLineScale);
     for (const int axis : {0, 1}) {
         if (size[axis] > room[axis]) scale = std::min(scale, room[axis] / size[axis]);
     }
@@ -30,20 +41,56 @@ Vec2 TextLayout::PenAfter(std::size_t characters) const {
     if (characters == 0 || glyphs.empty()) return firstPen;
 
     const PlacedGlyph& last = glyphs[std::min(characters, glyphs.size()) - 1];
-    return last.pen + Vec2(last.Advance(), 0);
+    return last.ReadsRightToLeft() ? last.pen : last.pen + Vec2(last.Advance(), 0);
 }
 
 void TextLayout::Shape(const Request& request) {
-    for (const TextSpan& span : request.richText ? ParseRichText(request.text) : std::vector{TextSpan{request.text}}) {
+    const std::string text = Text::LimitMarks(request.text, maxMarks);
+    std::vector<std::string_view> views, contexts;
+    for (const TextSpan& span : request.richText ? ParseRichText(text) : std::vector{TextSpan{text}}) {
         for (const std::string_view character : Text::Characters(span.text)) {
-            PlacedGlyph glyph{.character = &Fonts::Find(character),
+            glyphs.push_back({.character = &Fonts::Find(character),
                               .size = span.size.value_or(baseSize),
                               .color = span.color,
                               .bold = span.bold,
-                              .endsLine = character.ends_with('\n')};
-            if (!glyphs.empty())
-                glyph.kerning = Fonts::Kerning(*glyphs.back().character, *glyph.character) * glyph.size;
-            glyphs.push_back(glyph);
+                              .endsLine = character.ends_with('\n')});
+            views.push_back(character);
+            contexts.push_back(span.text);
+        }
+    }
+
+    const std::vector<std::uint8_t> levels = Text::DirectionLevels(views);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) glyphs[i].level = levels[i];
+
+    // Shaped in runs of one typeface, direction and span, so that letters join and kern with their neighbours.
+    for (std::size_t begin = 0, end; begin < glyphs.size(); begin = end) {
+        const Fonts::Character& first = *glyphs[begin].character;
+        end = begin + 1;
+        if (!IsShaped(first)) {
+            glyphs[begin].advance = first.advance;
+            continue;
+        }
+        // A replacement mark stands for a character that no typeface has, so it is shaped on its own.
+        if (first.text != views[begin]) {
+            const std::string_view own = first.text;
+            const Fonts::Shaped shaped = Fonts::Shape(own, {&own, 1}, first.face, false).front();
+            glyphs[begin].advance = shaped.advance;
+            glyphs[begin].shapes = shaped.glyphs;
+            continue;
+        }
+        const auto joins = [&](std::size_t i) {
+            const Fonts::Character& next = *glyphs[i].character;
+            return IsShaped(next) && next.face == first.face && next.text == views[i] && levels[i] == levels[begin] &&
+                   contexts[i].data() == contexts[begin].data();
+        };
+        while (end < glyphs.size() && joins(end)) ++end;
+
+        const std::vector<Fonts::Shaped> shaped =
+            Fonts::Shape(contexts[begin], std::span(views).subspan(begin, end - begin), first.face,
+                         glyphs[begin].ReadsRightToLeft());
+        for (std::size_t i = begin; i < end; ++i) {
+            glyphs[i].advance = shaped[i - begin].advance;
+            glyphs[i].shapes = shaped[i - begin].glyphs;
         }
     }
 }
@@ -54,7 +101,7 @@ TextLayout::Line TextLayout::LineFrom(std::size_t begin, float width) const {
     float pen = 0;
     while (line.end < glyphs.size()) {
         const PlacedGlyph& glyph = glyphs[line.end];
-        pen += (line.end > begin ? glyph.kerning : 0) + glyph.Advance();
+        pen += glyph.Advance();
         if (!glyph.character->isBlank && pen > width && line.end > begin) {
             line.splitsWord = true;
             return wholeWords.value_or(line);
@@ -81,6 +128,25 @@ void TextLayout::BreakLines(float width) {
     for (const Line& line : lines) size = {std::max(size.x, line.width), size.y + line.height * (1 + lineGap)};
 }
 
+void TextLayout::CutToFit(float width) {
+    const std::string_view ellipsis = "…";
+    PlacedGlyph mark = glyphs.back();
+    mark.character = &Fonts::Find(ellipsis);
+    const Fonts::Shaped shaped = Fonts::Shape(ellipsis, {&ellipsis, 1}, mark.character->face, false).front();
+    mark.advance = shaped.advance;
+    mark.shapes = shaped.glyphs;
+    mark.endsLine = false;
+
+    float pen = mark.Advance();
+    std::size_t kept = 0;
+    while (kept < glyphs.size() && pen + glyphs[kept].Advance() <= width) pen += glyphs[kept++].Advance();
+    glyphs.resize(kept);
+    while (!glyphs.empty() && glyphs.back().character->isBlank) glyphs.pop_back();
+    if (!glyphs.empty()) mark.level = glyphs.back().level;
+    glyphs.push_back(std::move(mark));
+    BreakLines(unlimited);
+}
+
 void TextLayout::WrapToFit(Vec2 room) {
     for (;; scale *= shrinkStep) {
         // The slack lets text fit a rectangle that was sized from its own measure.
@@ -96,13 +162,25 @@ void TextLayout::Place(Vec2 alignment) {
     float top = size.y * alignment.y;
     for (const Line& line : lines) {
         Vec2 pen{-line.width * alignment.x, top - line.height * (0.5f + middle)};
-        if (line.begin == 0) firstPen = pen * scale;
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            PlacedGlyph& glyph = glyphs[i];
-            if (i > line.begin) pen.x += glyph.kerning;
+        const float start = pen.x;
+        const auto put = [&](PlacedGlyph& glyph) {
             glyph.pen = pen * scale;
             pen.x += glyph.Advance();
             glyph.size *= scale;
+        };
+
+        // Blanks at the end of a line take no room, and so stay at its end whichever way it reads.
+        std::size_t shown = line.end;
+        while (shown > line.begin && glyphs[shown - 1].character->isBlank) --shown;
+        std::vector<std::uint8_t> levels;
+        for (std::size_t i = line.begin; i < shown; ++i) levels.push_back(glyphs[i].level);
+        for (const std::size_t i : Text::VisualOrder(levels)) put(glyphs[line.begin + i]);
+        const float end = pen.x;
+        for (std::size_t i = shown; i < line.end; ++i) put(glyphs[i]);
+
+        if (line.begin == 0) {
+            const bool readsRightToLeft = !glyphs.empty() && glyphs.front().ReadsRightToLeft();
+            firstPen = Vec2(readsRightToLeft ? end : start, pen.y) * scale;
         }
         top -= line.height * (1 + lineGap);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,19 +10,24 @@
 
 namespace gabblo {
 
+/// One character, placed.
 struct PlacedGlyph {
     const Fonts::Character* character;
+    std::vector<Fonts::Glyph> shapes;  ///< what to draw of it; none for emoji and blanks
+    float advance = 0;                 ///< in ems
     float size;
     std::optional<Color> color;
     bool bold = false;
     bool endsLine = false;
-    float kerning = 0;  ///< with the glyph before, at full size
-    Vec2 pen;           ///< on the baseline, from the point that the text is aligned to
+    std::uint8_t level = 0;  ///< odd where it reads right to left
+    Vec2 pen;                ///< its left end on the baseline, from the point that the text is aligned to
 
-    float Advance() const { return character->advance * size; }
+    float Advance() const { return advance * size; }
+    bool ReadsRightToLeft() const { return level % 2 != 0; }
 };
 
-/// Text broken into lines, shrunk to fit and aligned: one glyph for each character.
+/// Text shaped, broken into lines, shrunk to fit and aligned: one glyph for each character. A single line that would
+/// shrink too far to read is cut short instead.
 class TextLayout {
 public:
     struct Request {
@@ -48,7 +54,7 @@ public:
     /// How far it shrank; the glyphs' sizes and pens include this.
     float Scale() const { return scale; }
 
-    /// Where the pen stands after that many characters.
+    /// Where the pen stands after that many characters, in reading order.
     Vec2 PenAfter(std::size_t characters) const;
 
 private:
@@ -63,6 +69,7 @@ private:
     void Shape(const Request& request);
     Line LineFrom(std::size_t begin, float width) const;
     void BreakLines(float width);
+    void CutToFit(float width);
     void WrapToFit(Vec2 room);
     void Place(Vec2 alignment);
 

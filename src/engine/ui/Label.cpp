@@ -11,6 +11,9 @@ namespace {
 constexpr float boldSpread = 0.02f;
 constexpr float emojiSize = 1.08f;
 
+// Accents and tails may reach this far beyond the rectangle; nothing else does.
+constexpr float inkMargin = 0.3f;
+
 float Share(Align align) {
     return align == Align::Start ? 0 : align == Align::Centre ? 0.5f : 1;
 }
@@ -23,11 +26,28 @@ Vec2 Origin(Rect area, const TextStyle& style) {
 }
 
 void DrawLetter(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float spread, Color color) {
-    if (color.a <= 0 || glyph.character->isEmoji || glyph.character->isBlank) return;
+    if (color.a <= 0) return;
 
-    const AtlasPiece& piece =
-        mesh.Atlas().Letter(*glyph.character, glyph.size * mesh.PixelScale(), spread + (glyph.bold ? boldSpread : 0));
-    if (piece.page) mesh.Piece(piece.Placed(origin + glyph.pen, glyph.size), piece, color);
+    for (const Fonts::Glyph& shape : glyph.shapes) {
+        const AtlasPiece& piece =
+            mesh.Atlas().Letter(shape, glyph.size * mesh.PixelScale(), spread + (glyph.bold ? boldSpread : 0));
+        const Vec2 pen = origin + glyph.pen + shape.offset * glyph.size;
+        if (piece.page) mesh.Piece(piece.Placed(pen, glyph.size), piece, color);
+    }
+}
+
+/// Whether everything that the glyphs put down lies within `allowed`.
+bool InkWithin(UiMesh& mesh, const TextLayout& layout, Vec2 origin, Rect allowed) {
+    const auto inside = [&](Rect placed) { return allowed.Contains(placed.min) && allowed.Contains(placed.max); };
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        for (const Fonts::Glyph& shape : glyph.shapes) {
+            const AtlasPiece& piece =
+                mesh.Atlas().Letter(shape, glyph.size * mesh.PixelScale(), glyph.bold ? boldSpread : 0);
+            if (piece.page && !inside(piece.Placed(origin + glyph.pen + shape.offset * glyph.size, glyph.size)))
+                return false;
+        }
+    }
+    return true;
 }
 
 void DrawEmoji(UiMesh& mesh, const PlacedGlyph& glyph, Vec2 origin, float opacity) {
@@ -59,8 +79,13 @@ void Label::Draw(UiMesh& mesh, Rect area) {
     const TextLayout& layout = LaidOutIn(area.Size());
     if (style.size <= 0 || !mesh.Shows(area.Inset(-std::max(layout.Size().x, style.size)))) return;
 
-    // Layer by layer, so that no outline covers the letter before it.
+    // Clipping costs a draw call of its own, so only what would reach out is clipped.
     const Vec2 origin = Origin(area, style);
+    const Rect allowed =
+        area.Inset(-(style.outline + std::abs(style.shadow) + inkMargin * style.size * layout.Scale()));
+    if (!InkWithin(mesh, layout, origin, allowed)) mesh.ClipTo(allowed);
+
+    // Layer by layer, so that no outline covers the letter before it.
     const auto drawBacking = [&](float drop) {
         for (const PlacedGlyph& glyph : layout.Glyphs()) {
             const Color color =
@@ -96,8 +121,10 @@ const TextLayout& Label::LaidOutIn(Vec2 room) {
 std::size_t Label::CaretAt(Vec2 pixel) {
     const Rect area = Owner().LocalRect();
     const float x = Owner().ToLocal(Vec3(pixel, 0)).x - Origin(area, style).x;
-    return std::ranges::count_if(LaidOutIn(area.Size()).Glyphs(),
-                                 [x](const PlacedGlyph& glyph) { return glyph.pen.x + glyph.Advance() / 2 < x; });
+    return std::ranges::count_if(LaidOutIn(area.Size()).Glyphs(), [x](const PlacedGlyph& glyph) {
+        const float centre = glyph.pen.x + glyph.Advance() / 2;
+        return glyph.ReadsRightToLeft() ? centre > x : centre < x;
+    });
 }
 
 }  // namespace gabblo

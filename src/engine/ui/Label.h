@@ -48,7 +48,7 @@ private:
 
     const TextLayout& LaidOutIn(Vec2 room);
 
-    /// How many characters of a single line lie to the left of this screen point.
+    /// How many characters of a single line come before this screen point, in their reading order.
     std::size_t CaretAt(Vec2 pixel);
 
     std::optional<std::size_t> caret;  // drawn after that many characters

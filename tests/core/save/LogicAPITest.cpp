@@ -60,6 +60,20 @@ TEST(LogicAPITest, CoinsNeitherOverflowNorGoNegative) {
     EXPECT_EQ(LogicAPI::Coin(), INT_MAX);
 }
 
+TEST(LogicAPITest, ASavedNameTooLongIsReadCutToWholeCharacters) {
+    TestHost host;
+    const auto repeated = [](std::string_view letter, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += letter;
+        return text;
+    };
+    LogicAPI::SetPlayerName(repeated("e\u0301", 1'000'000));
+    EXPECT_EQ(LogicAPI::PlayerName(), repeated("e\u0301", LogicAPI::PlayerNameMaxLength));
+
+    LogicAPI::SetPlayerName("さくら 🌸 ");
+    EXPECT_EQ(LogicAPI::PlayerName(), "さくら 🌸 ");
+}
+
 TEST(LogicAPITest, ACharacterIsPaidForOnceAndSurvivesAKill) {
     const TempDirectory copy;
     std::optional<TestHost> host(std::in_place);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
@@ -156,6 +157,66 @@ TEST_F(CanvasPassTest, ClearTextKeepsItsRoomAndHasNoOutline) {
     EXPECT_LT(Ink().max.x, withDots.max.x - 15);
 }
 
+TEST_F(CanvasPassTest, NamesInEveryScriptNeedTheSystemsTypefaces) {
+    for (const char* name : {"さくら", "王小明", "김민준", "محمد", "राहुल", "Mia 🎤 王", "😀 محمد Ali"}) {
+        Label& label = Write(screen, name, {.size = 60});
+        Draw();
+        const Bitmap drawn = picture;
+
+        label.Owner().SetActive(false);
+        Fonts::AllowSystemFonts(false);
+        Label& without = Write(screen, name, {.size = 60});
+        Draw();
+        Fonts::AllowSystemFonts(true);
+        without.Owner().SetActive(false);
+        EXPECT_NE(drawn.texels, picture.texels) << name;
+    }
+}
+
+TEST_F(CanvasPassTest, ArabicLettersJoin) {
+    Label& label = Write(screen, "", {.size = 60});
+    for (const char* name : {"سعيد", "علي", "فاطمة"}) {
+        label.text = name;
+        Draw();
+        const float joined = Ink().Width();
+
+        // A non-joiner between each two letters draws them apart.
+        label.text.clear();
+        for (const std::string_view letter : Text::Characters(name)) label.text.append(letter).append("\u200C");
+        Draw();
+        EXPECT_LT(joined, Ink().Width() * 0.95f) << name;
+    }
+}
+
+std::string WithAccents(int count) {
+    std::string letter = "Z";
+    for (int i = 0; i < count; ++i) letter += "\u0301";
+    return letter;
+}
+
+TEST_F(CanvasPassTest, AccentsStackNoHigherThanAFew) {
+    Label& label = Write(screen, WithAccents(4), {.size = 40});
+    Draw();
+    const Rect few = Ink();
+
+    label.text = WithAccents(300);
+    Draw();
+    EXPECT_EQ(Ink().max, few.max);
+}
+
+TEST_F(CanvasPassTest, NoLabelDrawsFarOutsideItsRectangle) {
+    const Rect seat = Rect::Centred({200, 150}, {300, 40});
+    Label& label = Write(seat, "Zoë", {.size = 40});
+    Draw();
+    const Rect plain = Ink();
+
+    label.text = WithAccents(4) + " Zoë";
+    Draw();
+    EXPECT_GE(Ink().min.y, seat.min.y - 12);
+    EXPECT_LE(Ink().max.y, seat.max.y + 12);
+    EXPECT_EQ(Ink().min.y, plain.min.y);
+}
+
 TEST_F(CanvasPassTest, ShapesTextAndEmojiShareDrawCalls) {
     for (int i = 0; i < 10; ++i) {
         const Rect row{{0, i * 30}, {400, i * 30 + 30}};
@@ -214,17 +275,21 @@ TEST_F(CanvasPassTest, Specimen) {
     host.Snapshot("specimen");
 }
 
+Fonts::Glyph GlyphOf(std::string_view letter) {
+    return Fonts::Shape(letter, {&letter, 1}, Fonts::Find(letter).face, false).front().glyphs.front();
+}
+
 TEST(GlyphAtlasTest, AScaleAnimationAddsFewPiecesAndAFullAtlasStartsAfresh) {
     GlyphAtlas atlas;
     std::set<const AtlasPiece*> pieces;
-    for (float size = 50; size < 60; size += 0.1f) pieces.insert(&atlas.Letter(Fonts::Find("A"), size, 0));
+    for (float size = 50; size < 60; size += 0.1f) pieces.insert(&atlas.Letter(GlyphOf("A"), size, 0));
     EXPECT_LE(pieces.size(), 2u);
 
     for (char letter = '!'; letter <= '~'; ++letter) {
         for (const float size : {400, 300, 250}) {
             atlas.BeginFrame();
             EXPECT_LE(atlas.PageCount(), 2u);
-            EXPECT_TRUE(atlas.IsPage(atlas.Letter(Fonts::Find({&letter, 1}), size, 0.002f).page));
+            EXPECT_TRUE(atlas.IsPage(atlas.Letter(GlyphOf({&letter, 1}), size, 0.002f).page));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 
@@ -26,6 +27,59 @@ TEST(TextLayoutTest, WrapsBetweenWordsAndShrinksWhenTheLinesDoNotFit) {
     const TextLayout low(request);
     EXPECT_LE(low.Size().y * low.Scale(), 150);
     EXPECT_GT(low.Scale(), 0.6f);
+}
+
+TEST(TextLayoutTest, ArabicJoinsIntoLessRoomThanItsLettersApart) {
+    for (const char* name : {"محمد", "سعيد", "علي"}) {
+        float apart = 0;
+        for (const std::string_view letter : Text::Characters(name)) apart += Width(std::string(letter));
+        EXPECT_LT(Width(name), apart - 5) << name;
+    }
+}
+
+TEST(TextLayoutTest, ALineReadsTheWayOfItsFirstStrongCharacter) {
+    struct Case {
+        const char* text;
+        std::size_t left, right;  // characters, in reading order
+    };
+    for (const auto& [text, left, right] : {Case{"محمد", 3, 0},
+                                            {"Ali محمد", 0, 4},
+                                            {"Ali محمد", 7, 4},
+                                            {"محمد Ali", 5, 0},
+                                            {"محمد Ali", 5, 7},
+                                            {"🎤 محمد", 2, 0},
+                                            {"12 محمد", 3, 0}}) {
+        const TextLayout layout({.text = text, .size = 100});
+        EXPECT_LT(layout.Glyphs()[left].pen.x, layout.Glyphs()[right].pen.x) << text << " " << left << " " << right;
+    }
+}
+
+TEST(TextLayoutTest, DevanagariFormsConjunctsAndThaiStacksItsMarks) {
+    const auto shapes = [](std::string text) {
+        std::vector<Fonts::Glyph> all;
+        const TextLayout layout({.text = std::move(text), .size = 100});
+        for (const PlacedGlyph& glyph : layout.Glyphs())
+            all.insert(all.end(), glyph.shapes.begin(), glyph.shapes.end());
+        return all;
+    };
+    EXPECT_EQ(shapes("क्ष").size(), 1u);
+    EXPECT_NE(shapes("क्ष")[0].index, shapes("क")[0].index);
+
+    // A tone mark takes its high form only above a vowel sign.
+    const std::vector<Fonts::Glyph> stacked = shapes("ที่"), low = shapes("ท่");
+    ASSERT_EQ(stacked.size(), 3u);
+    ASSERT_EQ(low.size(), 2u);
+    EXPECT_NE(stacked[2].index, low[1].index);
+}
+
+TEST(TextLayoutTest, ALineTooLongToReadIsCutShort) {
+    const TextLayout layout({.text = std::string(1000, 'X'), .size = 100, .room = {500, 100}});
+    EXPECT_EQ(layout.Glyphs().back().character->text, "…");
+    EXPECT_GE(layout.Scale(), 0.5f);
+    EXPECT_LE(layout.Size().x * layout.Scale(), 500.01f);
+
+    const TextLayout fits({.text = "XXXX", .size = 100, .room = {150, 100}});
+    EXPECT_EQ(fits.Glyphs().size(), 4u);
 }
 
 TEST(TextLayoutTest, AJoinedEmojiIsOnePicture) {

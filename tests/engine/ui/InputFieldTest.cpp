@@ -62,6 +62,14 @@ TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaret) {
     EXPECT_EQ(field.Text(), "¡Biệt!");
 }
 
+TEST_F(InputFieldTest, ATapRightOfARightToLeftNamePutsTheCaretAtItsStart) {
+    host.Tap("Field");
+    host.Type("محمد");
+    host.TapAt({field.Owner().WorldRect().max.x - 5, field.Owner().WorldRect().Centre().y});
+    host.Type("ا");
+    EXPECT_EQ(field.Text(), "امحمد");
+}
+
 TEST_F(InputFieldTest, APasteLosesControlsAndWhatIsOverTheLimit) {
     field.characterLimit = 4;
     field.SetText("az");
