@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "desktop/standins/StandIns.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
@@ -184,6 +185,14 @@ void TestHost::Press(Key key) {
 void TestHost::Send(InputEvent event) {
     input.queued.push_back(std::move(event));
     Step();
+}
+
+void TestHost::AlterTemplate(const std::string& key, std::function<void(Object&)> change) {
+    const Template original = *Assets::Resource<Template>(key);
+    Assets::RegisterTemplate(key, [original, change](Object& root) {
+        original(root);
+        change(root);
+    });
 }
 
 void TestHost::Resize(Vec2 size) {
