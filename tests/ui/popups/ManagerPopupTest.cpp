@@ -14,6 +14,7 @@ struct PopupQuestion : Popup {
 
 struct PopupSheet : AnimatedPopup {};
 struct PopupUnknown : Popup {};
+struct PopupTwoCloses : Popup {};
 
 void BuildQuestion(PopupQuestion& popup) {
     Object& panel = Kit::Dialog(popup, {.title = "One more?"});
@@ -31,6 +32,9 @@ struct ManagerPopupTest : testing::Test {
     ManagerPopupTest() {
         Kit::RegisterPopup(BuildQuestion);
         Kit::RegisterPopup<PopupSheet>([](PopupSheet& popup) { Kit::Dialog(popup, {}); });
+        Kit::RegisterPopup<PopupTwoCloses>([](PopupTwoCloses& popup) {
+            popup.btnClose = {nullptr, Kit::CloseButton(Kit::Dialog(popup, {}))};
+        });
         scene = host.Spawn([](Object& root) {
             Object& canvas = Kit::ScreenCanvas(root, "Canvas");
             Kit::Backdrop(canvas);
@@ -109,6 +113,14 @@ TEST_F(ManagerPopupTest, EveryFailureAnswersWithNoPopup) {
     host.Step();
     EXPECT_EQ(refusals, 3) << "manager gone during the load";
     EXPECT_TRUE(Assets::LoadedKeys().empty());
+}
+
+TEST_F(ManagerPopupTest, AMissingCloseButtonLeavesTheOtherToClose) {
+    Open<PopupTwoCloses>();
+    EXPECT_TRUE(host.log.Has("PopupTwoCloses: an entry of btnClose is missing"));
+    host.Tap("Close");
+    host.RunFor(0.5f);
+    EXPECT_FALSE(host.Find("PopupTwoCloses"));
 }
 
 TEST_F(ManagerPopupTest, AButtonIgnoresOtherPointersAndNeverStaysPressed) {
