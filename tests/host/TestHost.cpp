@@ -188,7 +188,9 @@ void TestHost::Send(InputEvent event) {
 }
 
 void TestHost::AlterTemplate(const std::string& key, std::function<void(Object&)> change) {
-    const Template original = *Assets::Resource<Template>(key);
+    const std::shared_ptr<Template> found = Assets::Resource<Template>(key);
+    if (!found) throw std::invalid_argument("There is no template " + key + " to alter yet.");
+    const Template original = *found;
     Assets::RegisterTemplate(key, [original, change](Object& root) {
         original(root);
         change(root);
