@@ -92,6 +92,16 @@ TEST_F(ManagerPopupTest, TheShadowLastsOnlyWhileAPopupIsOpen) {
     EXPECT_FALSE(host.Find("Shadow"));
 }
 
+// Switched off halfway through closing, as a scene change does, it must not come back unable to take a tap.
+TEST_F(ManagerPopupTest, AnAnimatedPopupCutOffWhileClosingTakesTapsAgain) {
+    PopupSheet& sheet = Open<PopupSheet>();
+    sheet.Hide();
+    host.RunFor(0.05f);
+    sheet.SetActive(false);
+    const CanvasGroup& group = *sheet.Owner().Get<CanvasGroup>();
+    EXPECT_TRUE(group.interactable && group.blocksRaycasts && group.alpha == 1);
+}
+
 TEST_F(ManagerPopupTest, EveryFailureAnswersWithNoPopup) {
     EXPECT_FALSE(Obtain<PopupUnknown>());
     EXPECT_TRUE(host.log.Has("[ManagerAsset] Không load được 'PopupUnknown'"));
