@@ -15,7 +15,7 @@ namespace gabblo {
 namespace {
 
 int ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& take) {
-    const VoiceScoreResult score = VoiceScorer::Score(sample, take);
+    const VoiceScoreResult score = VoiceScorer::ScoreTake(sample, take);
     Log::Info("Voice score: {0}/100 | Pitch: {1} | Timing: {2} | Timbre: {3} | Power: {4}", score.total, score.pitch,
               score.timing, score.timbre, score.power);
     Log::Info(
