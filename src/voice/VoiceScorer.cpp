@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "voice/Resample.h"
 #include "voice/scoring/ClipAnalysis.h"
 #include "voice/scoring/Envelope.h"
 #include "voice/scoring/ScoreTuning.h"
@@ -168,6 +170,22 @@ VoiceScoreResult Score(const AudioClipPtr& sample, const AudioClipPtr& recording
     if (sample && recording) return Score(*sample, *recording);
     Log::Warning("VoiceScorer: Cannot score a missing audio clip.");
     return {.note = "missing clip"};
+}
+
+VoiceScoreResult ScoreTake(const AudioClip& sample, const AudioClip& recording) {
+    if (recording.frequency == sample.frequency) return Score(sample, recording);
+    try {
+        return Score(sample, ToMono(recording, sample.frequency));
+    } catch (const std::invalid_argument&) {
+        Log::Warning("VoiceScorer: A take at {0} Hz cannot be brought to the sample's {1} Hz; scored at its own rate.",
+                     recording.frequency, sample.frequency);
+        return Score(sample, recording);
+    }
+}
+
+VoiceScoreResult ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& recording) {
+    if (sample && recording) return ScoreTake(*sample, *recording);
+    return Score(sample, recording);
 }
 
 }  // namespace gabblo::VoiceScorer

@@ -27,12 +27,17 @@ struct VoiceScoreResult {
 /// A pure function of two clips: callable from any thread, and it never raises.
 namespace VoiceScorer {
 
-/// Each clip is analysed at its own rate, and the timbre bands only line up when the rates are equal: bring the
-/// recording to the sample's rate first (`Resample`).
+/// Each clip is analysed at its own rate, and the timbre bands only line up when the rates are equal: a take is scored
+/// with `ScoreTake`, which sees to that.
 VoiceScoreResult Score(const AudioClip& sample, const AudioClip& recording);
 
 /// The same; a missing clip is logged and scores 0.
 VoiceScoreResult Score(const AudioClipPtr& sample, const AudioClipPtr& recording);
+
+/// `Score`, with the recording first brought to the sample's rate, as every player's take is scored. A rate that
+/// cannot be converted is warned about, and the recording is scored at its own.
+VoiceScoreResult ScoreTake(const AudioClip& sample, const AudioClip& recording);
+VoiceScoreResult ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& recording);
 
 }  // namespace VoiceScorer
 }  // namespace gabblo

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "desktop/standins/StandIns.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
@@ -184,6 +185,16 @@ void TestHost::Press(Key key) {
 void TestHost::Send(InputEvent event) {
     input.queued.push_back(std::move(event));
     Step();
+}
+
+void TestHost::AlterTemplate(const std::string& key, std::function<void(Object&)> change) {
+    const std::shared_ptr<Template> found = Assets::Resource<Template>(key);
+    if (!found) throw std::invalid_argument("There is no template " + key + " to alter yet.");
+    const Template original = *found;
+    Assets::RegisterTemplate(key, [original, change](Object& root) {
+        original(root);
+        change(root);
+    });
 }
 
 void TestHost::Resize(Vec2 size) {

@@ -100,6 +100,10 @@ public:
     /// "1024x768,2560x1080", adds a picture at each of those sizes.
     void Snapshot(const std::string& name);
 
+    /// Registers the template `key` again, with `change` applied after it is built and before its creation hooks
+    /// run: a designer's mistake, such as a reference left empty.
+    static void AlterTemplate(const std::string& key, std::function<void(Object&)> change);
+
     /// Ends the application as closing its window does.
     void Quit() { engine.reset(); }
 

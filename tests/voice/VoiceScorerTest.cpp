@@ -28,6 +28,19 @@ TEST(VoiceScorer, GivesACopyFullMarksAtAnyRate) {
     }
 }
 
+// A microphone seldom records at the rate of the sample, and the take must not lose marks for that.
+TEST(VoiceScorer, ATakeIsHeardAtTheSamplesRate) {
+    for (const auto& [sampleRate, takeRate] : {std::pair(44100, 22050), std::pair(16000, 48000)}) {
+        const AudioClip sample = Tune(1, 0.2, sampleRate);
+        const VoiceScoreResult scored = VoiceScorer::ScoreTake(sample, Tune(1, 0.2, takeRate));
+        EXPECT_EQ(scored.total, 100) << takeRate;
+        EXPECT_EQ(scored.timbre, 100) << takeRate;
+    }
+    const LogCapture log;
+    std::ignore = VoiceScorer::ScoreTake(Tune(), {.frequency = 0, .samples = Tune().samples});
+    EXPECT_TRUE(log.Has("A take at 0 Hz cannot be brought to the sample's 22050 Hz"));
+}
+
 TEST(VoiceScorer, ForgivesATranspositionAndReportsIt) {
     const VoiceScoreResult result = Score(Tune(), Tune(std::exp2(-5.0 / 12)));
     EXPECT_EQ(result.pitch, 100);

@@ -14,11 +14,19 @@ BotController::Profile BotController::GetProfile(BotDifficulty difficulty) {
 }
 
 int BotController::RollScore(BotDifficulty difficulty) {
-    const auto [min, max, coreMin, coreMax] = GetProfile(difficulty);
+    return RollScore(GetProfile(difficulty));
+}
+
+int BotController::RollScore(const Profile& profile) {
+    const auto [min, max, coreMin, coreMax] = profile;
     if (Random::Value() < CoreChance) return Random::Range(coreMin, coreMax + 1);
 
+    // A profile without tails has nothing to draw from but its core.
     const int lowWidth = coreMin - min;
-    const bool low = Random::Range(0, lowWidth + max - coreMax) < lowWidth;
+    const int tailWidth = lowWidth + max - coreMax;
+    if (tailWidth <= 0) return Random::Range(coreMin, coreMax + 1);
+
+    const bool low = Random::Range(0, tailWidth) < lowWidth;
     const float outwards = Random::Value() * Random::Value();
     const Vec2 tail = low ? Vec2(coreMin - 1, min) : Vec2(coreMax + 1, max);
     return RoundToInt(Lerp(tail.x, tail.y, outwards));

@@ -21,6 +21,7 @@ public:
 
     /// Mostly within the profile's core, and otherwise more often near it than far from it.
     static int RollScore(BotDifficulty difficulty);
+    static int RollScore(const Profile& profile);
 
     /// Says `botVoiceClip`. Without one it babbles in the style of its score, with `fallbackClip` as the last resort.
     Routine PlayTurn(AudioClipPtr fallbackClip, AudioClipPtr botVoiceClip, Handle<PopupScore> popupScore,

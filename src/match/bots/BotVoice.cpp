@@ -52,7 +52,7 @@ Task<> BotVoice::Speak(int score, AudioClipPtr ownClip, AudioClipPtr fallbackCli
 }
 
 Task<> BotVoice::PlayClip(AudioClipPtr clip, int tierIndex) {
-    if (!clip) co_return;
+    if (!clip || !audioSource) co_return;
 
     BotVoiceMixerRuntime::ClearAll();
     const BotVoiceTier* tier = tierIndex < 0 ? nullptr : &voiceTiers.at(tierIndex);
@@ -69,7 +69,7 @@ Task<> BotVoice::PlayClip(AudioClipPtr clip, int tierIndex) {
 }
 
 Task<> BotVoice::PlayOwnVoice(AudioClipPtr clip) {
-    if (!clip) co_return;
+    if (!clip || !audioSource) co_return;
 
     voiceOverridesActive = false;
     BotVoiceMixerRuntime::ClearAll();

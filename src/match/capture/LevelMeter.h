@@ -16,8 +16,10 @@ struct LevelMeter {
     float measuredMinDb = std::numeric_limits<float>::max();
     float measuredMaxDb = std::numeric_limits<float>::lowest();
 
-    float ComputeLevel01(std::span<const float> window, std::size_t skipFrames = 0) {
-        const float rms = Rms(window.subspan(std::min(skipFrames, window.size())));
+    /// `window` holds whole frames of `channels` interleaved samples; the first `skipFrames` of them are left out.
+    float ComputeLevel01(std::span<const float> window, int channels, std::size_t skipFrames = 0) {
+        const std::size_t width = static_cast<std::size_t>(std::max(channels, 1));
+        const float rms = Rms(window.subspan(std::min(skipFrames * width, window.size() / width * width)));
         if (rms <= 1e-6f) return 0;
 
         const float db = AmplitudeToDb(rms);

@@ -116,8 +116,8 @@ Task<> VoiceManager::Record(float duration, int barCount) {
     const int total = std::min(static_cast<int>(duration * static_cast<float>(frequency)), recordedClip->Frames());
     const int bars = std::max(1, std::min(barCount, total));
     Take take{recordedClip, {levelFloorDb, levelCeilingDb}, total, bars, std::max(1, total / bars)};
-    LogVerbose("VoiceManager: {} Hz, {} ch, {} frames/bar, {} bars over {:.2f}s.", frequency, take.clip->channels,
-               take.framesPerBar, bars, duration);
+    LogVerbose("VoiceManager: {} Hz, {} ch, {} frames/bar, {} bars over {:.2f}s.", frequency,
+               std::max(1, take.clip->channels), take.framesPerBar, bars, duration);
     RecordingStarted.Raise(take.clip, bars);
 
     for (float elapsed = 0; elapsed < duration + overrunSeconds; elapsed += Time::Delta()) {
@@ -128,12 +128,15 @@ Task<> VoiceManager::Record(float duration, int barCount) {
     Finish(take);
 }
 
+// Positions count frames; the clip holds `channels` samples for each.
 void VoiceManager::ReportCompleteBars(Take& take) {
-    const int captured = std::min(Microphone::Position(), take.clip->Frames());
+    const int captured = std::clamp(Microphone::Position(), 0, take.clip->Frames());
     const int warmup = std::max(0, RoundToInt(micWarmupSeconds * static_cast<float>(take.clip->frequency)));
+    const int channels = std::max(1, take.clip->channels);
+    const std::size_t barSamples = static_cast<std::size_t>(take.framesPerBar) * channels;
     for (; take.barIndex < std::min(take.bars, captured / take.framesPerBar); ++take.barIndex) {
-        const auto window = std::span(take.clip->samples).subspan(take.barIndex * take.framesPerBar, take.framesPerBar);
-        RecordingBar.Raise(take.barIndex, take.meter.ComputeLevel01(window, take.barIndex == 0 ? warmup : 0));
+        const auto window = std::span(take.clip->samples).subspan(take.barIndex * barSamples, barSamples);
+        RecordingBar.Raise(take.barIndex, take.meter.ComputeLevel01(window, channels, take.barIndex == 0 ? warmup : 0));
     }
 }
 
@@ -176,9 +179,11 @@ void VoiceManager::Finish(Take& take) {
 AudioClipPtr VoiceManager::TrimToDuration(const AudioClipPtr& clip, int frames) const {
     if (frames <= 0 || frames >= clip->Frames()) return clip;
 
+    const auto kept = static_cast<std::ptrdiff_t>(frames) * std::max(1, clip->channels);
     AudioClip trimmed{.name = clip->name + "_Trimmed",
+                      .channels = clip->channels,
                       .frequency = clip->frequency,
-                      .samples = {clip->samples.begin(), clip->samples.begin() + frames}};
+                      .samples = {clip->samples.begin(), clip->samples.begin() + kept}};
     LogVerbose("VoiceManager: trimmed recording {:.3f}s -> {:.3f}s.", clip->Length(), trimmed.Length());
     return std::make_shared<AudioClip>(std::move(trimmed));
 }
@@ -221,10 +226,18 @@ void VoiceManager::StopLevelMonitor() {
 
 Task<> VoiceManager::Monitor() {
     LevelMeter meter{levelFloorDb, levelCeilingDb};
+    const int channels = std::max(1, monitorClip->channels);
     for (int lastPosition = 0;; co_await NextFrame()) {
         const int position = Microphone::Position();
-        if (std::exchange(lastPosition, position) == position || position < monitorWindowFrames) continue;
-        MicLevel.Raise(meter.ComputeLevel01(std::span(monitorClip->samples).first(position).last(monitorWindowFrames)));
+        if (std::exchange(lastPosition, position) == position || position < monitorWindowFrames ||
+            monitorClip->Frames() < monitorWindowFrames) {
+            continue;
+        }
+        const int start = std::min(position, monitorClip->Frames()) - monitorWindowFrames;
+        const auto window = std::span(monitorClip->samples)
+                                .subspan(static_cast<std::size_t>(start) * channels,
+                                         static_cast<std::size_t>(monitorWindowFrames) * channels);
+        MicLevel.Raise(meter.ComputeLevel01(window, channels));
     }
 }
 

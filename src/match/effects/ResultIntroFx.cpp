@@ -23,10 +23,11 @@ void Place(Object* platform, float x, float degrees) {
 void ResultIntroFx::Play(bool isWin, Action onDone) {
     winRoot->SetActive(isWin);
     loseRoot->SetActive(!isWin);
+    finish = Once(std::move(onDone));
     if (isWin) {
-        PlayWin(Once(std::move(onDone)));
+        PlayWin(finish);
     } else {
-        PlayLose(Once(std::move(onDone)));
+        PlayLose(finish);
     }
 }
 
@@ -41,6 +42,9 @@ void ResultIntroFx::Hide() {
     loseRoot->SetActive(false);
     for (auto* particles : winRoot->GetAllInChildren<ParticleSystem>(Search::IncludeInactive)) StopAndClear(*particles);
     for (const auto& particles : confetti) StopAndClear(*particles);
+
+    // The tweens that would have finished it are gone, and its caller is still waiting.
+    Invoke(std::exchange(finish, {}));
 }
 
 void ResultIntroFx::PlayWin(Action onDone) {

@@ -36,7 +36,7 @@ public:
     /// Calls `onDone` once, at the end. What it shows stays until `Hide`.
     void Play(bool isWin, Action onDone);
 
-    /// An intro that is still playing ends without its `onDone`.
+    /// An intro that is still playing ends there, with its `onDone`.
     void Hide();
 
 protected:
@@ -50,6 +50,8 @@ private:
 
     /// How long its first animation lasts; none when it cannot be played.
     std::optional<float> PlayTomato();
+
+    Action finish;  // of the last `Play`, until `Hide`
 };
 
 }  // namespace gabblo

@@ -28,7 +28,8 @@ void ScoreVfxManager::PlayScoreVfx(int score) {
 }
 
 void ScoreVfxManager::PlayConfetti() {
-    for (const auto& confetti : confettiParticles) {
+    for (ParticleSystem* confetti : confettiParticles) {
+        if (!confetti) continue;
         confetti->SetActive(true);
         confetti->Clear();
         confetti->Play();
@@ -36,7 +37,8 @@ void ScoreVfxManager::PlayConfetti() {
 }
 
 void ScoreVfxManager::StopConfetti() {
-    for (const auto& confetti : confettiParticles) {
+    for (ParticleSystem* confetti : confettiParticles) {
+        if (!confetti) continue;
         confetti->Stop();
         confetti->Clear();
     }

@@ -15,7 +15,7 @@ namespace gabblo {
 namespace {
 
 int ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& take) {
-    const VoiceScoreResult score = VoiceScorer::Score(sample, take);
+    const VoiceScoreResult score = VoiceScorer::ScoreTake(sample, take);
     Log::Info("Voice score: {0}/100 | Pitch: {1} | Timing: {2} | Timbre: {3} | Power: {4}", score.total, score.pitch,
               score.timing, score.timbre, score.power);
     Log::Info(
@@ -64,7 +64,8 @@ Task<> GameManager::SetUp() {
     co_await ObtainPopups();
     if (!level) level = co_await session->LoadActiveLevelAsync();
     co_await SpawnBots();
-    if (level && std::ssize(bots) == level->TotalBotCount()) LoadingManager::Instance()->HideLoading();
+    LoadingManager* loading = LoadingManager::Instance();
+    if (loading && level && std::ssize(bots) == level->TotalBotCount()) loading->HideLoading();
 
     SetUpHud();
     if (!session->IsOneVsOne()) VoctoAnalytics::LogStartLevel(CurrentLevelNumber());
@@ -196,9 +197,11 @@ Task<> GameManager::OpenBackHomePopup() {
     const Handle<PopupBackHome> popup = co_await ManagerPopup::ShowPopup<PopupBackHome>();
     if (!popup) co_return;
 
-    const Signal adOver;
-    AdsManager::Instance()->ShowInterVocto(adOver, true);
-    co_await adOver;
+    if (AdsManager* ads = AdsManager::Instance()) {
+        const Signal adOver;
+        ads->ShowInterVocto(adOver, true);
+        co_await adOver;
+    }
 
     // Its pause would outlive the match and freeze the menu.
     if (hasLeft) co_return;

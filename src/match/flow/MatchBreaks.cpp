@@ -33,8 +33,10 @@ Task<> MatchBreaks::RunTeaBreak(int finishedRounds, int sampleCount) const {
     const int mode = ResolveTeaBreakAdsMode(sampleCount);
     Log::Info("GameManager: tea break sau round {0}/{1}, level {2}, mode={3}", finishedRounds, sampleCount, levelNumber,
               mode);
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) co_return;  // the game is quitting
     const Signal over;
-    AdsManager::Instance()->ShowTeaBreakAd(mode, over);
+    ads->ShowTeaBreakAd(mode, over);
     co_await over;
     Time::SetScale(1);
 }
@@ -54,8 +56,10 @@ Task<> MatchBreaks::RunResultAd(bool isWin) const {
         co_return;
     }
     Log::Info("GameManager: hiện quảng cáo trước màn kết quả, level {0}, thắng={1}", levelNumber, isWin);
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) co_return;
     const Signal over;
-    AdsManager::Instance()->ShowInterVocto(over, true);
+    ads->ShowInterVocto(over, true);
     co_await over;
     Time::SetScale(1);
 }

@@ -1,6 +1,7 @@
 #include "match/flow/RoundSteps.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Log.h"
 #include "match/flow/SpeakerTurn.h"
@@ -24,7 +25,10 @@ bool RoundSteps::AreVisualsSettled(const OpponentSpawner& opponents) const {
 
 Task<> RoundSteps::PresentSample(const RoundAudio* round) {
     hud->SetScoreAreaVisible(false);
+    // The step plays the round it is given, once: opening must not start the director's round as well.
+    const bool playsOnShow = std::exchange(popupSoundSample->playOnShow, false);
     popupSoundSample->Init();
+    popupSoundSample->playOnShow = playsOnShow;
     popupSoundSample->ShowSample(*round);
     if (round->Sample()) Log::Info("Round sample: {} ({})", round->DisplayName(), round->Sample()->name);
     co_await popupSoundSample->WaitForPlayback();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "ads/layout/PopupSafeFit.h"
+#include "base/Log.h"
 #include "ui/widgets/EffectButton.h"
 
 namespace gabblo {
@@ -21,8 +22,9 @@ void Offer(EasyButton& button, Action action) {
 
 void PopupResult::OnCreate() {
     if (!audioSource) audioSource = Owner().Get<AudioSource>();
-    for (const Object* root : {winFx, winContent}) {
-        if (!winVfx.empty()) break;
+    if (!winFx && !winContent) Log::Warning("PopupResult: winFx and winContent are missing, a win plays no effects.");
+    for (const Object* root : {winFx.Get(), winContent.Get()}) {
+        if (!winVfx.empty() || !root) continue;
         for (auto* effect : root->GetAllInChildren<ParticleSystem>(Search::IncludeInactive))
             winVfx.emplace_back(effect);
     }
@@ -62,12 +64,14 @@ void PopupResult::SetOnlineButtons(Action onCustomRoom, Action onOneVsOne) {
 }
 
 void PopupResult::ShowOutcome() {
-    winContent->SetActive(result.isWin);
-    winFx->SetActive(result.isWin);
-    loseContent->SetActive(!result.isWin);
+    for (const auto& [shown, isShown] :
+         {std::pair(winContent, result.isWin), std::pair(winFx, result.isWin), std::pair(loseContent, !result.isWin)}) {
+        if (shown) shown->SetActive(isShown);
+    }
     if (!result.isWin) return;
 
     for (ParticleSystem* effect : winVfx) {
+        if (!effect) continue;
         effect->SetActive(true);
         effect->Play();
     }

@@ -8,7 +8,8 @@ namespace gabblo {
 
 void RankingTable::Show(std::span<const RankingEntry> entries, bool isWin) {
     CancelFocus();
-    for (RankingItem* item : std::exchange(spawnedItems, {})) {
+    for (const Handle<RankingItem>& item : std::exchange(spawnedItems, {})) {
+        if (!item) continue;
         item->SetActive(false);
         item->Owner().Destroy();
     }
@@ -20,8 +21,9 @@ void RankingTable::Show(std::span<const RankingEntry> entries, bool isWin) {
 
     BuildRows(entries, isWin);
     LayoutGroup::Rebuild(*rankingRoot);
+    if (!rankingScroll) return;
     rankingScroll->ScrollToTop();
-    if (!isWin && playerRankingItem) focusRoutine = RunWhileActive(FocusPlayer());
+    focusRoutine = RunWhileActive(Focus(!isWin));
 }
 
 void RankingTable::BuildRows(std::span<const RankingEntry> entries, bool isWin) {
@@ -30,6 +32,13 @@ void RankingTable::BuildRows(std::span<const RankingEntry> entries, bool isWin) 
         row.SetActive(true);
 
         const Handle<RankingItem> item = row.Get<RankingItem>();
+        if (!item) {
+            Log::Warning("PopupResult: the ranking row template of {} has no RankingItem, the row is left out.",
+                         row.name);
+            row.SetActive(false);
+            row.Destroy();
+            continue;
+        }
         item->Setup(i + 1, entries[i]);
         spawnedItems.push_back(item);
         if (entries[i].IsPlayer) playerRankingItem = item;
@@ -43,9 +52,15 @@ const Template& RankingTable::TemplateFor(const RankingEntry& entry, int index, 
     return wanted ? wanted : botItemTemplate;
 }
 
-Task<> RankingTable::FocusPlayer() {
-    co_await RealSeconds(playerFocusDelay);
+// The popup is still being fitted to the screen in the frame it opens, so the rows are measured a frame later.
+Task<> RankingTable::Focus(bool onPlayer) {
+    co_await NextFrame();
+    LayoutGroup::Rebuild(*rankingRoot);
+    rankingScroll->ScrollToTop();
+    if (!onPlayer || !playerRankingItem) co_return;
 
+    if (playerFocusDelay > 0) co_await RealSeconds(playerFocusDelay);
+    LayoutGroup::Rebuild(*rankingRoot);
     float& offset = rankingRoot->rect.anchoredPosition.y;
     const float from = offset;
     const float target = OffsetThatCentres(playerRankingItem->Owner());

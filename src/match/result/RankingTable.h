@@ -8,7 +8,8 @@
 
 namespace gabblo {
 
-/// The rows of the result screen. After a loss it scrolls to the player's, on real time.
+/// The rows of the result screen, scrolled to the top once laid out. After a loss it then scrolls to the player's,
+/// on real time.
 class RankingTable : public Component {
 public:
     Handle<Object> rankingRoot;  ///< the content of `rankingScroll`
@@ -26,7 +27,7 @@ public:
 private:
     void BuildRows(std::span<const RankingEntry> entries, bool isWin);
     const Template& TemplateFor(const RankingEntry& entry, int index, bool isWin) const;
-    Task<> FocusPlayer();
+    Task<> Focus(bool onPlayer);
     float OffsetThatCentres(const Object& row) const;
 
     std::vector<Handle<RankingItem>> spawnedItems;

@@ -161,8 +161,10 @@ bool CharacterSelectPopup::TryBuy() {
 }
 
 void CharacterSelectPopup::WatchAdFor(int index) {
+    // An entry without a name has nothing for the reward to unlock.
+    std::string modelName = database ? database->GetModelName(index) : std::string();
     AdsManager* ads = AdsManager::Instance();
-    if (rewardRequestPending || !ads) return;
+    if (rewardRequestPending || modelName.empty() || !ads) return;
 
     rewardRequestPending = true;
     const auto showReward = Guard([this, index, version = showVersion] {
@@ -174,7 +176,7 @@ void CharacterSelectPopup::WatchAdFor(int index) {
     });
 
     // The reward is the player's even if the picker has gone by then.
-    const auto reward = [modelName = database->GetModelName(index), showReward] {
+    const auto reward = [modelName = std::move(modelName), showReward] {
         Equip(modelName);
         showReward();
     };

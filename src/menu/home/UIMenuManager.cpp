@@ -72,7 +72,7 @@ void UIMenuManager::OnDisable() {
 
 void UIMenuManager::OnStart() {
     RoomClient::ServerUrl = VoctoAdsConfig::online_server_url;
-    AdsManager::Instance()->InstallResumeAdGate();
+    if (AdsManager* ads = AdsManager::Instance()) ads->InstallResumeAdGate();
     BindButtons();
 
     // A restored purchase arrives without the offer ever having been open.
@@ -196,7 +196,10 @@ void UIMenuManager::OpenCharacterSelect() {
 
 void UIMenuManager::OpenSettings() {
     ManagerPopup::ShowPopup<SettingsPopup>(Guard([](SettingsPopup* popup) {
-        if (popup) AdsManager::Instance()->ShowInterVocto(popup->Guard([popup] { popup->Show(); }), true);
+        if (!popup) return;
+        AdsManager* ads = AdsManager::Instance();
+        if (!ads) return popup->Show();
+        ads->ShowInterVocto(popup->Guard([popup] { popup->Show(); }), true);
     }));
 }
 

@@ -5,11 +5,12 @@
 namespace gabblo {
 
 void LevelButton::Bind(int index, LevelSlotState newState, Action onClick, bool showFeatureUnlockVisual) {
+    ResolveReferences();
     levelIndex = std::max(index, 0);
     SetActive(true);
     SetState(newState);
     ShowBadge(showFeatureUnlockVisual);
-    label->text = fmt::format("{:0{}}", levelIndex + 1, labelFormat.empty() ? 2 : labelFormat.size());
+    if (label) label->text = fmt::format("{:0{}}", levelIndex + 1, labelFormat.empty() ? 2 : labelFormat.size());
     button->ActClick = button->Disable() ? Action() : std::move(onClick);
 }
 
@@ -17,10 +18,12 @@ void LevelButton::SetState(LevelSlotState newState) {
     state = newState;
     const bool isLocked = state == LevelSlotState::Locked;
     const Look& look = isLocked ? locked : state == LevelSlotState::Current ? current : completed;
-    slotImage->sprite = look.sprite;
-    slotImage->SetNativeSize();
-    slotImage->Owner().rect.anchoredPosition = look.offset;
-    label->color = look.labelColor;
+    if (slotImage && look.sprite) {
+        slotImage->sprite = look.sprite;
+        slotImage->SetNativeSize();
+        slotImage->Owner().rect.anchoredPosition = look.offset;
+    }
+    if (label) label->color = look.labelColor;
     button->SetDisable(isLocked && !lockedIsClickable);
 }
 
@@ -30,10 +33,28 @@ void LevelButton::Clear() {
     SetActive(false);
 }
 
+void LevelButton::ResolveReferences() {
+    if (!button) button = Owner().Get<EasyButton>();
+    if (!slotImage) {
+        for (Image* image : Owner().GetAllInChildren<Image>(Search::IncludeInactive)) {
+            if (&image->Owner() == &Owner()) continue;
+            slotImage = image;
+            break;
+        }
+    }
+    if (!label) label = Owner().GetInChildren<Label>(Search::IncludeInactive);
+}
+
+// On the cell's own object the picture is also the tap area, so it only turns clear.
 void LevelButton::ShowBadge(bool shown) {
-    slotImage->SetActive(!shown);
-    featureUnlockImage->SetActive(shown);
-    featureUnlockTitle->SetActive(shown);
+    if (slotImage && &slotImage->Owner() == &Owner()) {
+        slotImage->color = shown ? Color::Clear() : Color{};
+    } else if (slotImage) {
+        slotImage->SetActive(!shown);
+    }
+    if (featureUnlockImage) featureUnlockImage->SetActive(shown);
+    if (featureUnlockTitle) featureUnlockTitle->SetActive(shown);
+    if (!featureUnlockSpin) return;
     featureUnlockSpin->SetActive(shown);
     shown ? StartSpin() : StopSpin();
 }
@@ -50,7 +71,7 @@ void LevelButton::StartSpin() {
 
 void LevelButton::StopSpin() {
     spin.Kill();
-    featureUnlockSpin->localRotation = Euler({});
+    if (featureUnlockSpin) featureUnlockSpin->localRotation = Euler({});
 }
 
 }  // namespace gabblo

@@ -20,9 +20,10 @@ public:
         Vec2 offset;
     };
 
-    Handle<EasyButton> button;
-    Handle<Image> slotImage;  ///< on a child, which gives way to the badge
-    Handle<Label> label;
+    // Each left empty is looked for when the cell is created and before every bind.
+    Handle<EasyButton> button;  ///< none: the one on the cell's own object
+    Handle<Image> slotImage;    ///< none: the first image below the cell; it gives way to the badge
+    Handle<Label> label;        ///< none: the first label in the cell
 
     // The badge that announces new modes.
     Handle<Image> featureUnlockImage;
@@ -45,14 +46,18 @@ public:
     int LevelIndex() const { return levelIndex; }
     bool IsBound() const { return levelIndex != UnboundLevelIndex; }
     LevelSlotState State() const { return state; }
-    bool IsFeatureUnlockVisualActive() const { return featureUnlockImage->Owner().IsActiveSelf(); }
-    bool IsFeatureUnlockTitleActive() const { return featureUnlockTitle->Owner().IsActiveSelf(); }
-    bool IsFeatureUnlockSpinActive() const { return featureUnlockSpin->IsActiveSelf(); }
+    bool IsFeatureUnlockVisualActive() const {
+        return featureUnlockImage && featureUnlockImage->Owner().IsActiveSelf();
+    }
+    bool IsFeatureUnlockTitleActive() const { return featureUnlockTitle && featureUnlockTitle->Owner().IsActiveSelf(); }
+    bool IsFeatureUnlockSpinActive() const { return featureUnlockSpin && featureUnlockSpin->IsActiveSelf(); }
 
 protected:
+    void OnCreate() override { ResolveReferences(); }
     void OnDisable() override { StopSpin(); }
 
 private:
+    void ResolveReferences();
     void ShowBadge(bool shown);
     void StartSpin();
     void StopSpin();

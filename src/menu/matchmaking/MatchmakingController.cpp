@@ -156,7 +156,12 @@ bool MatchmakingController::PlayFtueOneVsOne() {
 
     FtueSessionFlow::BeginFirstMatch();
     session->SelectVersusMatch(ftueLevelRef, 0, 1, topicDatabase->entries[topicIndex].displayName);
-    Run(OpenVersus(0, topicIndex, session->LoadTopicLevelAsync()));
+    AssetHandle<LevelData> load = session->LoadTopicLevelAsync();
+    if (!load.IsValid()) {
+        AbandonVersus();
+        return false;
+    }
+    Run(OpenVersus(0, topicIndex, std::move(load)));
     return true;
 }
 

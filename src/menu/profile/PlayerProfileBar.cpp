@@ -1,5 +1,6 @@
 #include "menu/profile/PlayerProfileBar.h"
 
+#include "base/Log.h"
 #include "core/save/GameSettings.h"
 #include "menu/profile/PopupChangeName.h"
 
@@ -11,6 +12,7 @@ void PlayerProfileBar::RefreshCurrent() {
 
 void PlayerProfileBar::Refresh() {
     nameText->text = GameSettings::PlayerName();
+    if (!database) return Log::Warning("PlayerProfileBar: database is missing, the avatar is not shown.");
     avatarImage->sprite = database->GetAvatar(CharacterAvatarDatabase::ResolvePlayerModelName());
 }
 

@@ -15,7 +15,7 @@ std::optional<TakeScore> ScoreTake(const AudioClip& sample, std::span<const std:
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
-    return TakeScore{VoiceScorer::Score(sample, take).total, take.Length()};
+    return TakeScore{VoiceScorer::ScoreTake(sample, take).total, take.Length()};
 }
 
 }  // namespace gabblo

@@ -11,6 +11,7 @@ void AnimatedPopup::OnDisable() {
     activeTween.Kill();
     canvasGroup->alpha = 1;
     if (panel) panel->SetScale(1);
+    SetInteractive(true);  // a close cut short would leave it deaf to taps
 }
 
 void AnimatedPopup::Init() {

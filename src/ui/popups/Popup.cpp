@@ -1,5 +1,6 @@
 #include "ui/popups/Popup.h"
 
+#include "base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "ui/popups/ManagerEvent.h"
 
@@ -12,7 +13,13 @@ constexpr float animationSeconds = 0.3f;
 
 void Popup::Init() {
     if (!std::exchange(init, true)) {
-        for (EasyButton* button : btnClose) button->ActClick = [this] { Hide(); };
+        for (EasyButton* button : btnClose) {
+            if (!button) {
+                Log::Warning("{}: an entry of btnClose is missing, that close button does nothing.", Owner().name);
+                continue;
+            }
+            button->ActClick = [this] { Hide(); };
+        }
     }
     SetActive(true);
     if (ShowAnim) Animate(0, 1, Ease::OutBack).OnComplete([this] { Invoke(OnShowAnimDone); });

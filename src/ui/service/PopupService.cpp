@@ -62,7 +62,8 @@ Task<> PopupService::ShowWhenLoaded(std::string name) {
         error = co_await maskLoad;
     }
 
-    const Initialiser initialiser = std::move(pendingShows.extract(name).mapped());
+    auto pending = pendingShows.extract(name);
+    const Initialiser initialiser = pending ? std::move(pending.mapped()) : nullptr;
     if (!error.empty()) {
         templates.Release(name);
         if (failedPopups.insert(name).second) Log::Error("Không mở được popup {0}: {1}", name, error);

@@ -10,6 +10,7 @@ void PageDots::Set(int pageCount, int activeIndex) {
     SetActive(count > (hideWhenSinglePage ? 1 : 0));
     if (!Owner().IsActiveSelf()) return;
 
+    std::erase_if(dots, [](const Handle<Image>& dot) { return !dot; });
     EnsureDots(count);
     for (int i = 0; i < Count(); ++i) {
         dots[i]->SetActive(i < count);
@@ -19,7 +20,9 @@ void PageDots::Set(int pageCount, int activeIndex) {
 }
 
 void PageDots::Clear() {
-    for (Image* dot : dots) dot->SetActive(false);
+    for (Image* dot : dots) {
+        if (dot) dot->SetActive(false);
+    }
 }
 
 void PageDots::EnsureDots(int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -10,7 +12,7 @@ namespace gabblo {
 class PageDots : public Component {
 public:
     Template dotTemplate;                  ///< puts an `Image` on the dot's object
-    std::vector<Handle<Image>> fixedDots;  ///< used before any are created
+    std::vector<Handle<Image>> fixedDots;  ///< used before any are created; the empty ones are skipped
     Sprite activeSprite, inactiveSprite;
     bool hideWhenSinglePage = false;
     int maxDots = 20;
@@ -22,7 +24,9 @@ public:
     void Clear();
 
 protected:
-    void OnCreate() override { dots = fixedDots; }
+    void OnCreate() override {
+        std::ranges::copy_if(fixedDots, std::back_inserter(dots), [](const Handle<Image>& dot) { return dot; });
+    }
 
 private:
     void EnsureDots(int count);

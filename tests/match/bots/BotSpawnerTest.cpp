@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -96,6 +97,17 @@ TEST(BotController, ScoresStayInTheProfileAndMostlyInItsCore) {
         EXPECT_LT(counts.begin()->first, coreMin);
         EXPECT_LE(counts.rbegin()->first, max);
         EXPECT_GT(counts[coreMax + 1], 3 * counts[max]);
+    }
+}
+
+TEST(BotController, AProfileWithoutTailsScoresOnlyInItsCore) {
+    const TestHost seeded;
+    for (const BotController::Profile& profile :
+         {BotController::Profile{60, 60, 60, 60}, BotController::Profile{55, 65, 55, 65}}) {
+        std::set<int> seen;
+        for (int i = 0; i < 2'000; ++i) seen.insert(BotController::RollScore(profile));
+        EXPECT_GE(*seen.begin(), profile.coreMin);
+        EXPECT_LE(*seen.rbegin(), profile.coreMax);
     }
 }
 

@@ -77,6 +77,19 @@ TEST_F(BotVoiceTest, ARecordedVoiceIsUnstyledEvenAfterAnInterruptedTurn) {
     EXPECT_EQ(Effects(0).pitchShift, 1);
 }
 
+TEST(BotVoice, WithoutAVoicePlayerATurnEndsAtOnceInSilence) {
+    TestHost host;
+    BotVoice& voice = host.Spawn([](Object&) {}).Add<BotVoice>();
+    voice.voiceTiers = ShippedVoiceTiers();
+    for (const AudioClipPtr& own : {AudioClipPtr(), Sine(1, 300)}) {
+        const Task<> speech = voice.Speak(90, own, Sine(1, 300));
+        host.Step();
+        EXPECT_FALSE(speech.IsRunning());
+        EXPECT_EQ(LevelAt(host.Listen(0.2f), 300, Speaker::rate), 0);
+    }
+    EXPECT_TRUE(host.log.Errors().empty());
+}
+
 TEST_F(BotVoiceTest, AMissingParameterIsWarnedAboutOnceAndTheRestStillVary) {
     auto& jitters = voice.voiceTiers[0].jitters;
     jitters.insert(jitters.begin(), {.suffix = "Echo"});

@@ -4,6 +4,7 @@
 
 #include "base/Levels.h"
 #include "host/TestHost.h"
+#include "match/capture/LevelMeter.h"
 #include "match/capture/VoiceManager.h"
 #include "support/Sines.h"
 
@@ -190,6 +191,17 @@ TEST_F(VoiceManagerTest, TheMonitorLoopsUntilATakeStarts) {
 
     voice.RecordPlayerVoice(1);
     EXPECT_FALSE(voice.IsMonitoring() || voice.MonitorClip());
+}
+
+// The skip at the start of a take counts frames, whatever the number of channels.
+TEST(LevelMeter, TheSkipCountsWholeFrames) {
+    const float quiet = DbToAmplitude(-28);
+    for (const int channels : {1, 2}) {
+        std::vector<float> window(40 * channels, quiet);
+        std::fill_n(window.begin(), 10 * channels, 1.0f);  // the pop of the start
+        LevelMeter meter{-50, -6};
+        EXPECT_NEAR(meter.ComputeLevel01(window, channels, 10), 0.5, 0.001) << channels;
+    }
 }
 
 }  // namespace

@@ -87,5 +87,21 @@ TEST_F(ResultIntroFxTest, MissingPartsOnlyShortenIt) {
     EXPECT_EQ(done, 2);
 }
 
+// The result screen may open over an intro that is still playing; whoever waits for the intro must still go on.
+TEST_F(ResultIntroFxTest, AnIntroHiddenWhilePlayingStillCallsBackOnce) {
+    for (const bool isWin : {true, false}) {
+        SCOPED_TRACE(isWin ? "win" : "loss");
+        done = 0;
+        intro.Play(isWin, [&] { ++done; });
+        host.RunFor(0.3f);
+        intro.Hide();
+        EXPECT_EQ(done, 1);
+        host.RunFor(3);
+        intro.Hide();
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(host.Find("Win") || host.Find("Lose") || intro.darkOverlay->blocksRaycasts);
+    }
+}
+
 }  // namespace
 }  // namespace gabblo

@@ -152,5 +152,14 @@ TEST_F(ScoreEffectsTest, WhatIsMissingIsWarnedAbout) {
     EXPECT_TRUE(confetti.IsPlaying());
 }
 
+TEST_F(ScoreEffectsTest, AnEmptyConfettiEntryIsPassedOver) {
+    vfx.confettiParticles = {nullptr, confetti};
+    vfx.PlayScoreVfx(100);
+    EXPECT_TRUE(confetti.IsPlaying());
+    host.RunFor(1);
+    EXPECT_FALSE(Thrown(roses).empty());
+    EXPECT_TRUE(host.log.Errors().empty());
+}
+
 }  // namespace
 }  // namespace gabblo

@@ -97,6 +97,47 @@ TEST_F(PopupResultTest, ALossScrollsToThePlayerButNeverPastTheEnd) {
     EXPECT_NEAR(rowAfterLoss(0).max.y, window.max.y, 10);
 }
 
+struct MissingReference {
+    const char* name;
+    std::function<void(PopupResult&)> remove;
+    const char* logged;
+};
+
+struct PopupResultWithout : PopupFixture, testing::WithParamInterface<MissingReference> {};
+
+// A designer's slip costs only its own part of the screen, says which part, and the player can still leave.
+TEST_P(PopupResultWithout, ItShowsTheRestAndSaysWhatIsMissing) {
+    TestHost::AlterTemplate("PopupResult", [](Object& root) { GetParam().remove(*root.Get<PopupResult>()); });
+    const Handle<PopupResult> popup = Obtain<PopupResult>();
+    std::vector<RankingEntry> entries(4, {"Bot"});
+    entries[2].IsPlayer = true;
+    for (const bool isWin : {true, false}) {
+        popup->Show(
+            {.isWin = isWin, .sortedEntries = entries, .hasNextLevel = true, .onNextLevel = trace.Note("next")});
+        host.RunFor(3);
+        host.Tap(isWin ? "Next" : "Retry");
+        EXPECT_EQ(trace.Take(), isWin ? "next" : "");
+        EXPECT_TRUE(host.Find("Ranking_Item_2"));
+    }
+    if (*GetParam().logged) EXPECT_TRUE(host.log.Has(GetParam().logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, PopupResultWithout,
+    testing::Values(MissingReference{"WinRoots", [](PopupResult& popup) { popup.winFx = popup.winContent = nullptr; },
+                                     "PopupResult: winFx and winContent are missing"},
+                    MissingReference{"WinEffect",
+                                     [](PopupResult& popup) {
+                                         popup.winVfx = {popup.winFx->AddChild("Spark").Add<ParticleSystem>()};
+                                         popup.winVfx[0]->Owner().Destroy();
+                                     },
+                                     ""},
+                    MissingReference{"RowItem",
+                                     [](PopupResult& popup) { popup.ranking->botItemTemplate = [](Object&) {}; },
+                                     "has no RankingItem, the row is left out"},
+                    MissingReference{"Scroll", [](PopupResult& popup) { popup.ranking->rankingScroll = nullptr; }, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RankingEntry, ADrawGoesToThePlayer) {
     std::vector<RankingEntry> entries{{"P", 80}, {"Q", 80, true}, {"R", 90}};
     std::ranges::sort(entries, RankingEntry::Comparer);

@@ -14,6 +14,7 @@ struct PopupQuestion : Popup {
 
 struct PopupSheet : AnimatedPopup {};
 struct PopupUnknown : Popup {};
+struct PopupTwoCloses : Popup {};
 
 void BuildQuestion(PopupQuestion& popup) {
     Object& panel = Kit::Dialog(popup, {.title = "One more?"});
@@ -31,6 +32,9 @@ struct ManagerPopupTest : testing::Test {
     ManagerPopupTest() {
         Kit::RegisterPopup(BuildQuestion);
         Kit::RegisterPopup<PopupSheet>([](PopupSheet& popup) { Kit::Dialog(popup, {}); });
+        Kit::RegisterPopup<PopupTwoCloses>([](PopupTwoCloses& popup) {
+            popup.btnClose = {nullptr, Kit::CloseButton(Kit::Dialog(popup, {}))};
+        });
         scene = host.Spawn([](Object& root) {
             Object& canvas = Kit::ScreenCanvas(root, "Canvas");
             Kit::Backdrop(canvas);
@@ -88,6 +92,16 @@ TEST_F(ManagerPopupTest, TheShadowLastsOnlyWhileAPopupIsOpen) {
     EXPECT_FALSE(host.Find("Shadow"));
 }
 
+// Switched off halfway through closing, as a scene change does, it must not come back unable to take a tap.
+TEST_F(ManagerPopupTest, AnAnimatedPopupCutOffWhileClosingTakesTapsAgain) {
+    PopupSheet& sheet = Open<PopupSheet>();
+    sheet.Hide();
+    host.RunFor(0.05f);
+    sheet.SetActive(false);
+    const CanvasGroup& group = *sheet.Owner().Get<CanvasGroup>();
+    EXPECT_TRUE(group.interactable && group.blocksRaycasts && group.alpha == 1);
+}
+
 TEST_F(ManagerPopupTest, EveryFailureAnswersWithNoPopup) {
     EXPECT_FALSE(Obtain<PopupUnknown>());
     EXPECT_TRUE(host.log.Has("[ManagerAsset] Không load được 'PopupUnknown'"));
@@ -109,6 +123,14 @@ TEST_F(ManagerPopupTest, EveryFailureAnswersWithNoPopup) {
     host.Step();
     EXPECT_EQ(refusals, 3) << "manager gone during the load";
     EXPECT_TRUE(Assets::LoadedKeys().empty());
+}
+
+TEST_F(ManagerPopupTest, AMissingCloseButtonLeavesTheOtherToClose) {
+    Open<PopupTwoCloses>();
+    EXPECT_TRUE(host.log.Has("PopupTwoCloses: an entry of btnClose is missing"));
+    host.Tap("Close");
+    host.RunFor(0.5f);
+    EXPECT_FALSE(host.Find("PopupTwoCloses"));
 }
 
 TEST_F(ManagerPopupTest, AButtonIgnoresOtherPointersAndNeverStaysPressed) {

@@ -71,6 +71,23 @@ TEST_F(WidgetsTest, PageDotsAreReusedAndMarkTheCurrentPage) {
     EXPECT_FALSE(host.Find("Dots"));
 }
 
+// The designer's dots may include an empty entry, and a dot may be destroyed under the indicator.
+TEST_F(WidgetsTest, PageDotsGoOnWithoutAMissingDot) {
+    auto& dots = Add([](Object& root) -> auto& {
+        PageDots& made = Kit::Dots(root, Place::Sized({400, 40}));
+        made.fixedDots = {nullptr, made.Owner().AddChild("Fixed").Add<Image>()};
+        return made;
+    });
+    dots.Set(3, 1);
+    EXPECT_EQ(dots.Count(), 3);
+    host.Find("Fixed")->Destroy();
+    host.Step();
+    dots.Clear();
+    dots.Set(2, 0);
+    EXPECT_EQ(dots.Owner().GetAllInChildren<Image>().size(), 2u);
+    EXPECT_TRUE(host.log.Errors().empty());
+}
+
 TEST_F(WidgetsTest, AnEffectButtonAppearsPulsesAndRestsWhenHidden) {
     auto& effect = Kit::Button(canvas, "Next", Place::Sized({300, 100}), {}).Owner().Add<EffectButton>();
     const float& scale = effect.Owner().localScale.x;
