@@ -9,6 +9,7 @@
 
 #include "app/Startup.h"
 #include "core/config/GameConfiguration.h"
+#include "desktop/DataFolderLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/standins/StandIns.h"
 #include "engine/Engine.h"
@@ -63,6 +64,8 @@ void Play(Options options) {
     GameConfiguration::Initialize();
     if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
     std::filesystem::create_directories(options.dataDirectory);
+    // Before anything opens a window or reads a save.
+    const DataFolderLock lock(options.dataDirectory);
 
     DesktopHost host;
     std::string& serverUrl = options.launch.serverUrl;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace gabblo {
+
+/// Keeps a data folder to one game at a time, so that two never overwrite each other's saves. The kernel lets go of it
+/// when the process ends, however it ends, so a game that was killed never blocks the next start.
+class DataFolderLock {
+public:
+    /// Raises one line for the player when another game holds the folder, or when it cannot be written.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int descriptor = -1;
+};
+
+}  // namespace gabblo
