@@ -24,6 +24,7 @@ namespace {
 struct Options {
     Launch launch;
     std::filesystem::path dataDirectory;
+    bool fullscreen = false;
 };
 
 std::filesystem::path DefaultDataDirectory() {
@@ -56,6 +57,7 @@ void DescribeOptions(CLI::App& program, Options& options) {
             fmt::format("Open a developers' scene instead of the menu:\n{}", fmt::join(SampleSceneNames(), ", ")))
         ->option_text("NAME")
         ->check(CLI::IsMember(SampleSceneNames()));
+    program.add_flag("--fullscreen", options.fullscreen, "Start on the whole screen; F11 or Alt+Enter switches back");
     program.add_flag("--debug", options.launch.debug, "Put a button on the home screen that unlocks everything");
 }
 
@@ -67,7 +69,7 @@ void Play(Options options) {
     // Before anything opens a window or reads a save.
     const DataFolderLock lock(options.dataDirectory);
 
-    DesktopHost host;
+    DesktopHost host({.dataDirectory = options.dataDirectory, .fullscreen = options.fullscreen});
     std::string& serverUrl = options.launch.serverUrl;
     std::optional<GameServer> ownServer;
     if (serverUrl.empty()) serverUrl = ownServer.emplace(GameServer::Options{}).Url();

@@ -85,9 +85,17 @@ std::string GlString(GLenum name) {
     return reinterpret_cast<const char*>(glGetString(name));
 }
 
+WindowPlacement Placement(const DesktopHost::Options& options, const std::filesystem::path& file) {
+    WindowPlacement placement = WindowPlacement::Load(file, {.size = options.windowSize});
+    placement.fullscreen |= options.fullscreen;
+    return placement;
+}
+
 }  // namespace
 
-DesktopHost::DesktopHost(Pixels windowSize) : window(GlWindow::Kind::OnDisplay, windowSize) {
+DesktopHost::DesktopHost(Options options)
+    : placementFile(options.dataDirectory.empty() ? std::filesystem::path() : options.dataDirectory / "window.json"),
+      window(GlWindow::Kind::OnDisplay, Placement(options, placementFile)) {
     window.Show(Fonts::RasteriseEmoji("🎤"));
     size = window.Size();
 }
@@ -104,6 +112,7 @@ void DesktopHost::Run(Engine& engine) {
             std::this_thread::sleep_until(due);
         }
     }
+    if (!placementFile.empty()) window.Placement().Save(placementFile);
 }
 
 double DesktopHost::Seconds() const {
@@ -113,10 +122,21 @@ double DesktopHost::Seconds() const {
 std::vector<InputEvent> DesktopHost::Poll() {
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_KEYDOWN && TakeWindowKey(event.key)) continue;
         if (std::optional<InputEvent> translated = Translate(event, window)) events.push_back(std::move(*translated));
     }
+    window.Follow();
     size = window.Size();
     return events;
+}
+
+bool DesktopHost::TakeWindowKey(const SDL_KeyboardEvent& key) {
+    const bool toggles =
+        key.keysym.sym == SDLK_F11 ||
+        ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
+    // Held down, the key would switch back and forth.
+    if (toggles && !key.repeat) window.ToggleFullscreen();
+    return toggles;
 }
 
 float DesktopHost::Dpi() const {

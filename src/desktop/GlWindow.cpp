@@ -1,11 +1,14 @@
 #include "desktop/GlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "base/Log.h"
 #include "engine/platform/AppInfo.h"
 
 namespace gabblo {
@@ -18,6 +21,48 @@ bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked);
+}
+
+std::vector<SDL_Rect> UsableDisplays() {
+    std::vector<SDL_Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) displays.push_back(bounds);
+    }
+    return displays;
+}
+
+/// As large as asked, as far as it fits, and never smaller than the game can be laid out in.
+Pixels Fit(Pixels size, const SDL_Rect& display) {
+    const float shrink = std::min({1.0f, float(display.w) / size.x, float(display.h) / size.y});
+    return glm::max(Pixels(Vec2(size) * shrink), smallestWindow);
+}
+
+/// Where it was, when that is still on a display; otherwise centred on the first. A size that does not fit shrinks.
+WindowPlacement Place(const WindowPlacement& placement) {
+    WindowPlacement placed = placement;
+    placed.size = glm::max(placement.size, smallestWindow);
+    placed.position.reset();
+    const std::vector<SDL_Rect> displays = UsableDisplays();
+    if (displays.empty()) return placed;
+
+    const SDL_Rect* display = &displays.front();
+    if (placement.position) {
+        const SDL_Point centre{placement.position->x + placed.size.x / 2, placement.position->y + placed.size.y / 2};
+        const auto on =
+            std::ranges::find_if(displays, [&](const SDL_Rect& each) { return SDL_PointInRect(&centre, &each); });
+        if (on != displays.end()) {
+            display = &*on;
+            placed.position = placement.position;
+        }
+    }
+    placed.size = Fit(placed.size, *display);
+    if (placed.position) {
+        const Pixels first(display->x, display->y);
+        const Pixels last = glm::max(first, first + Pixels(display->w, display->h) - placed.size);
+        placed.position = glm::clamp(*placed.position, first, last);
+    }
+    return placed;
 }
 
 }  // namespace
@@ -48,8 +93,11 @@ GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlWindow::GlWindow(Kind kind, Pixels size)
-    : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+GlWindow::GlWindow(Kind kind, const WindowPlacement& placement)
+    : video(kind),
+      plain(kind == Kind::OnDisplay ? Place(placement) : placement),
+      window(nullptr, SDL_DestroyWindow),
+      context(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -57,9 +105,11 @@ GlWindow::GlWindow(Kind kind, Pixels size)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    window.reset(
-        SDL_CreateWindow(AppInfo::name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const Pixels position = plain.position.value_or(Pixels(SDL_WINDOWPOS_CENTERED));
+    std::uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (placement.maximised) flags |= SDL_WINDOW_MAXIMIZED;
+    if (placement.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window.reset(SDL_CreateWindow(AppInfo::name, position.x, position.y, plain.size.x, plain.size.y, flags));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({}).", SDL_GetError()));
 
@@ -99,6 +149,32 @@ void GlWindow::Show(const Bitmap& icon) {
 
 void GlWindow::Present() {
     SDL_GL_SwapWindow(window.get());
+}
+
+void GlWindow::ToggleFullscreen() {
+    Follow();
+    const bool fullscreen = !(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("Cannot switch fullscreen {}: {}", fullscreen ? "on" : "off", SDL_GetError());
+}
+
+WindowPlacement GlWindow::Placement() const {
+    const std::uint32_t flags = SDL_GetWindowFlags(window.get());
+    WindowPlacement now = plain;
+    now.fullscreen = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    now.maximised = flags & SDL_WINDOW_MAXIMIZED;
+    return now;
+}
+
+void GlWindow::Follow() {
+    if (SDL_GetWindowFlags(window.get()) &
+        (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    Pixels position, size;
+    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    plain.position = position;
+    plain.size = size;
 }
 
 }  // namespace gabblo

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "desktop/WindowPlacement.h"
 #include "engine/render/Bitmap.h"
 
 struct SDL_Window;
@@ -16,8 +17,9 @@ public:
         Offscreen,  ///< needs no display: for drawing into textures
     };
 
-    /// Raises one line for the player when there is no display or no OpenGL ES 3.
-    explicit GlWindow(Kind kind, Pixels size = {16, 16});
+    /// Raises one line for the player when there is no display or no OpenGL ES 3. A place that is on no display, or a
+    /// size that does not fit on its display, gives way to one that does.
+    explicit GlWindow(Kind kind, const WindowPlacement& placement = {.size = {16, 16}});
 
     /// In pixels, at least 1 by 1.
     Pixels Size() const;
@@ -28,6 +30,15 @@ public:
     void Show(const Bitmap& icon);
     void Present();
 
+    /// Between a window and the whole of its display, without changing the display's mode.
+    void ToggleFullscreen();
+
+    /// How it is now, with the size and place that it has as a plain window, or will have again.
+    WindowPlacement Placement() const;
+
+    /// Call it now and then (each frame does), so that a fullscreen or maximised window knows its plain window.
+    void Follow();
+
 private:
     struct Video {
         explicit Video(Kind kind);
@@ -36,6 +47,7 @@ private:
     };
 
     Video video;
+    WindowPlacement plain;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
 };
