@@ -29,6 +29,12 @@ foreach(font Quicksand-Bold NotoSans-Bold NotoSansSymbols-Bold NotoSansSymbols2-
     endif()
 endforeach()
 list(REMOVE_DUPLICATES GABBLO_PACKAGE_DEPENDS)
+# The window's icon is the menu's.
+add_custom_command(OUTPUT ${GABBLO_ASSET_DIR}/icon.png
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/icons/128.png ${GABBLO_ASSET_DIR}/icon.png
+                   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/icons/128.png
+                   COMMENT "Copying the icon")
+list(APPEND copied_assets ${GABBLO_ASSET_DIR}/icon.png)
 add_custom_target(assets ALL DEPENDS ${copied_assets})
 
 install(DIRECTORY ${GABBLO_ASSET_DIR} DESTINATION share PATTERN fonts EXCLUDE)

@@ -7,10 +7,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/platform/Screen.h"
-#include "engine/text/Fonts.h"
 #include "engine/ui/UiInput.h"
 
 namespace gabblo {
@@ -96,7 +96,7 @@ WindowPlacement Placement(const DesktopHost::Options& options, const std::filesy
 DesktopHost::DesktopHost(Options options)
     : placementFile(options.dataDirectory.empty() ? std::filesystem::path() : options.dataDirectory / "window.json"),
       window(GlWindow::Kind::OnDisplay, Placement(options, placementFile)) {
-    window.Show(Fonts::RasteriseEmoji("🎤"));
+    window.Show(Files::AssetDirectory() / "icon.png");
     size = window.Size();
 }
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <stb_image.h>
 
 #include "base/Log.h"
 #include "engine/platform/AppInfo.h"
@@ -130,18 +131,18 @@ Vec2 GlWindow::ToPixels(Vec2 point) const {
     return Vec2(share.x, 1 - share.y) * Vec2(Size());
 }
 
-void GlWindow::Show(const Bitmap& icon) {
-    std::vector<Texel> rows;
-    for (int y = icon.size.y - 1; y >= 0; --y) {
-        for (int x = 0; x < icon.size.x; ++x) {
-            const glm::ivec4 texel = icon.At(x, y);
-            rows.emplace_back(glm::ivec3(texel) * 255 / std::max(texel.a, 1), texel.a);
-        }
+void GlWindow::Show(const std::filesystem::path& icon) {
+    Pixels size;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> texels(
+        stbi_load(icon.c_str(), &size.x, &size.y, nullptr, 4), stbi_image_free);
+    if (SDL_Surface* surface = texels ? SDL_CreateRGBSurfaceWithFormatFrom(texels.get(), size.x, size.y, 32, size.x * 4,
+                                                                           SDL_PIXELFORMAT_RGBA32)
+                                      : nullptr) {
+        SDL_SetWindowIcon(window.get(), surface);
+        SDL_FreeSurface(surface);
+    } else {
+        Log::Warning("The window has no icon: {} cannot be read", icon.string());
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), icon.size.x, icon.size.y, 32,
-                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window.get(), surface);
-    SDL_FreeSurface(surface);
 
     SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
     SDL_ShowWindow(window.get());
@@ -173,7 +174,10 @@ void GlWindow::Follow() {
     Pixels position, size;
     SDL_GetWindowPosition(window.get(), &position.x, &position.y);
     SDL_GetWindowSize(window.get(), &size.x, &size.y);
-    plain.position = position;
+    // A window is placed by its frame's corner, so without this it would creep down by its title bar on every start.
+    Pixels frame;
+    if (SDL_GetWindowBordersSize(window.get(), &frame.y, &frame.x, nullptr, nullptr) != 0) frame = {};
+    plain.position = position - frame;
     plain.size = size;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "desktop/WindowPlacement.h"
-#include "engine/render/Bitmap.h"
 
 struct SDL_Window;
 
@@ -27,7 +27,8 @@ public:
     /// From the window system's points, which run from the top-left corner, to pixels from the bottom-left.
     Vec2 ToPixels(Vec2 point) const;
 
-    void Show(const Bitmap& icon);
+    /// With the PNG picture as its icon.
+    void Show(const std::filesystem::path& icon);
     void Present();
 
     /// Between a window and the whole of its display, without changing the display's mode.
