@@ -36,6 +36,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian-layout.cmake)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Drivers that the libraries load by name, which dpkg-shlibdeps cannot see.
-list(APPEND GABBLO_PACKAGE_DEPENDS "libegl-mesa0 | libegl-vendor" libgl1-mesa-dri)
+list(APPEND GABBLO_PACKAGE_DEPENDS libegl1 "libegl-mesa0 | libegl-vendor" libgl1-mesa-dri)
 list(JOIN GABBLO_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)

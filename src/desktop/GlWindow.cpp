@@ -76,6 +76,8 @@ GlWindow::Video::Video(Kind kind) {
         // Trying Wayland would only print a complaint of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // OpenGL ES through EGL, as on every other platform: the desktop's GL library need not be installed.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, AppInfo::name);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
