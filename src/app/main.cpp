@@ -67,9 +67,11 @@ void Play(Options options) {
     if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
     std::filesystem::create_directories(options.dataDirectory);
     // Before anything opens a window or reads a save.
-    const DataFolderLock lock(options.dataDirectory);
+    DataFolderLock lock(options.dataDirectory);
 
-    DesktopHost host({.dataDirectory = options.dataDirectory, .fullscreen = options.fullscreen});
+    DesktopHost host({.dataDirectory = options.dataDirectory,
+                      .fullscreen = options.fullscreen,
+                      .calledForward = [&lock] { return lock.TakeCallForward(); }});
     std::string& serverUrl = options.launch.serverUrl;
     std::optional<GameServer> ownServer;
     if (serverUrl.empty()) serverUrl = ownServer.emplace(GameServer::Options{}).Url();

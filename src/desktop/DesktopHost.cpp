@@ -95,6 +95,7 @@ WindowPlacement Placement(const DesktopHost::Options& options, const std::filesy
 
 DesktopHost::DesktopHost(Options options)
     : placementFile(options.dataDirectory.empty() ? std::filesystem::path() : options.dataDirectory / "window.json"),
+      calledForward(std::move(options.calledForward)),
       window(GlWindow::Kind::OnDisplay, Placement(options, placementFile)) {
     window.Show(Files::AssetDirectory() / "icon.png");
     size = window.Size();
@@ -104,6 +105,7 @@ void DesktopHost::Run(Engine& engine) {
     SteadyClock::time_point due = SteadyClock::now();
     for (engine.Step(); !engine.QuitRequested(); engine.Step()) {
         FollowKeyboardFocus();
+        if (calledForward && calledForward()) window.Raise();
         if (engine.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds);
         } else if (const int rate = Engine::TargetFrameRate(); rate > 0) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "desktop/GlWindow.h"
 #include "desktop/audio/SdlAudio.h"
@@ -21,8 +22,9 @@ public:
         /// Where the window's size, place and fullscreen choice are kept from one start to the next; none keeps them
         /// nowhere.
         std::filesystem::path dataDirectory;
-        bool fullscreen = false;       ///< whatever the last start chose
-        Pixels windowSize{1280, 720};  ///< of the first start
+        bool fullscreen = false;              ///< whatever the last start chose
+        Pixels windowSize{1280, 720};         ///< of the first start
+        std::function<bool()> calledForward;  ///< asked each frame; true brings the window to the front
     };
 
     /// Raises one line for the player when there is no display or no OpenGL ES 3.
@@ -57,6 +59,7 @@ private:
 
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::filesystem::path placementFile;
+    std::function<bool()> calledForward;
     GlWindow window;
     Renderer renderer;
     SdlAudio audio;

@@ -154,6 +154,11 @@ void GlWindow::Present() {
     SDL_GL_SwapWindow(window.get());
 }
 
+void GlWindow::Raise() {
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window.get());
+    SDL_RaiseWindow(window.get());
+}
+
 void GlWindow::ToggleFullscreen() {
     Follow();
     const bool fullscreen = !(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP);

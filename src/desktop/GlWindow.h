@@ -31,6 +31,9 @@ public:
     void Show(const std::filesystem::path& icon);
     void Present();
 
+    /// Out of the task bar and in front of the others, as far as the window manager allows.
+    void Raise();
+
     /// Between a window and the whole of its display, without changing the display's mode.
     void ToggleFullscreen();
 

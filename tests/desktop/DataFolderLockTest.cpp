@@ -25,11 +25,18 @@ auto AlreadyRunning(const std::filesystem::path& folder) {
         HasSubstr(fmt::format("Gabblo is already running with the data folder \"{}\"", folder.string())));
 }
 
-TEST(DataFolderLockTest, OneHolderAtATime) {
+TEST(DataFolderLockTest, OneHolderAtATimeWhichASecondStartCallsForward) {
     const TempDirectory data, other;
     std::optional<DataFolderLock> first(std::in_place, data.Path());
+    EXPECT_FALSE(first->TakeCallForward());
     EXPECT_THAT([&] { DataFolderLock second(data.Path()); }, AlreadyRunning(data.Path()));
+    EXPECT_TRUE(first->TakeCallForward());
+    EXPECT_FALSE(first->TakeCallForward()) << "one call, one answer";
+
     EXPECT_NO_THROW(DataFolderLock elsewhere(other.Path()));
+    EXPECT_FALSE(first->TakeCallForward()) << "another folder's game is another";
+    EXPECT_THAT([&] { DataFolderLock second(data / "."); }, AlreadyRunning(data / "."));
+    EXPECT_TRUE(first->TakeCallForward()) << "the same folder under another name";
 
     first.reset();
     EXPECT_NO_THROW(DataFolderLock second(data.Path()));
