@@ -9,6 +9,7 @@
 
 #include "app/Startup.h"
 #include "core/config/GameConfiguration.h"
+#include "desktop/DataFolderLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/standins/StandIns.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@ namespace {
 struct Options {
     Launch launch;
     std::filesystem::path dataDirectory;
+    bool fullscreen = false;
 };
 
 std::filesystem::path DefaultDataDirectory() {
@@ -55,6 +57,7 @@ void DescribeOptions(CLI::App& program, Options& options) {
             fmt::format("Open a developers' scene instead of the menu:\n{}", fmt::join(SampleSceneNames(), ", ")))
         ->option_text("NAME")
         ->check(CLI::IsMember(SampleSceneNames()));
+    program.add_flag("--fullscreen", options.fullscreen, "Start on the whole screen; F11 or Alt+Enter switches back");
     program.add_flag("--debug", options.launch.debug, "Put a button on the home screen that unlocks everything");
 }
 
@@ -63,8 +66,12 @@ void Play(Options options) {
     GameConfiguration::Initialize();
     if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
     std::filesystem::create_directories(options.dataDirectory);
+    // Before anything opens a window or reads a save.
+    DataFolderLock lock(options.dataDirectory);
 
-    DesktopHost host;
+    DesktopHost host({.dataDirectory = options.dataDirectory,
+                      .fullscreen = options.fullscreen,
+                      .calledForward = [&lock] { return lock.TakeCallForward(); }});
     std::string& serverUrl = options.launch.serverUrl;
     std::optional<GameServer> ownServer;
     if (serverUrl.empty()) serverUrl = ownServer.emplace(GameServer::Options{}).Url();

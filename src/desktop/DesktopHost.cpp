@@ -7,10 +7,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/platform/Screen.h"
-#include "engine/text/Fonts.h"
 #include "engine/ui/UiInput.h"
 
 namespace gabblo {
@@ -94,10 +94,19 @@ std::string GlString(GLenum name) {
     return reinterpret_cast<const char*>(glGetString(name));
 }
 
+WindowPlacement Placement(const DesktopHost::Options& options, const std::filesystem::path& file) {
+    WindowPlacement placement = WindowPlacement::Load(file, {.size = options.windowSize});
+    placement.fullscreen |= options.fullscreen;
+    return placement;
+}
+
 }  // namespace
 
-DesktopHost::DesktopHost(Pixels windowSize) : window(GlWindow::Kind::OnDisplay, windowSize) {
-    window.Show(Fonts::RasteriseEmoji("🎤"));
+DesktopHost::DesktopHost(Options options)
+    : placementFile(options.dataDirectory.empty() ? std::filesystem::path() : options.dataDirectory / "window.json"),
+      calledForward(std::move(options.calledForward)),
+      window(GlWindow::Kind::OnDisplay, Placement(options, placementFile)) {
+    window.Show(Files::AssetDirectory() / "icon.png");
     size = window.Size();
 }
 
@@ -105,6 +114,7 @@ void DesktopHost::Run(Engine& engine) {
     SteadyClock::time_point due = SteadyClock::now();
     for (engine.Step(); !engine.QuitRequested(); engine.Step()) {
         FollowKeyboardFocus(window, typingArea);
+        if (calledForward && calledForward()) window.Raise();
         if (engine.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds);
         } else if (const int rate = Engine::TargetFrameRate(); rate > 0) {
@@ -113,6 +123,7 @@ void DesktopHost::Run(Engine& engine) {
             std::this_thread::sleep_until(due);
         }
     }
+    if (!placementFile.empty()) window.Placement().Save(placementFile);
 }
 
 double DesktopHost::Seconds() const {
@@ -122,10 +133,21 @@ double DesktopHost::Seconds() const {
 std::vector<InputEvent> DesktopHost::Poll() {
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_KEYDOWN && TakeWindowKey(event.key)) continue;
         if (std::optional<InputEvent> translated = Translate(event, window)) events.push_back(std::move(*translated));
     }
+    window.Follow();
     size = window.Size();
     return events;
+}
+
+bool DesktopHost::TakeWindowKey(const SDL_KeyboardEvent& key) {
+    const bool toggles =
+        key.keysym.sym == SDLK_F11 ||
+        ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
+    // Held down, the key would switch back and forth.
+    if (toggles && !key.repeat) window.ToggleFullscreen();
+    return toggles;
 }
 
 float DesktopHost::Dpi() const {

@@ -1,11 +1,15 @@
 #include "desktop/GlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <stb_image.h>
 
+#include "base/Log.h"
 #include "engine/platform/AppInfo.h"
 
 namespace gabblo {
@@ -20,6 +24,48 @@ bool FellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked);
 }
 
+std::vector<SDL_Rect> UsableDisplays() {
+    std::vector<SDL_Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) displays.push_back(bounds);
+    }
+    return displays;
+}
+
+/// As large as asked, as far as it fits, and never smaller than the game can be laid out in.
+Pixels Fit(Pixels size, const SDL_Rect& display) {
+    const float shrink = std::min({1.0f, float(display.w) / size.x, float(display.h) / size.y});
+    return glm::max(Pixels(Vec2(size) * shrink), smallestWindow);
+}
+
+/// Where it was, when that is still on a display; otherwise centred on the first. A size that does not fit shrinks.
+WindowPlacement Place(const WindowPlacement& placement) {
+    WindowPlacement placed = placement;
+    placed.size = glm::max(placement.size, smallestWindow);
+    placed.position.reset();
+    const std::vector<SDL_Rect> displays = UsableDisplays();
+    if (displays.empty()) return placed;
+
+    const SDL_Rect* display = &displays.front();
+    if (placement.position) {
+        const SDL_Point centre{placement.position->x + placed.size.x / 2, placement.position->y + placed.size.y / 2};
+        const auto on =
+            std::ranges::find_if(displays, [&](const SDL_Rect& each) { return SDL_PointInRect(&centre, &each); });
+        if (on != displays.end()) {
+            display = &*on;
+            placed.position = placement.position;
+        }
+    }
+    placed.size = Fit(placed.size, *display);
+    if (placed.position) {
+        const Pixels first(display->x, display->y);
+        const Pixels last = glm::max(first, first + Pixels(display->w, display->h) - placed.size);
+        placed.position = glm::clamp(*placed.position, first, last);
+    }
+    return placed;
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
@@ -30,6 +76,8 @@ GlWindow::Video::Video(Kind kind) {
         // Trying Wayland would only print a complaint of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // OpenGL ES through EGL, as on every other platform: the desktop's GL library need not be installed.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, AppInfo::name);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -50,8 +98,11 @@ GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlWindow::GlWindow(Kind kind, Pixels size)
-    : video(kind), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+GlWindow::GlWindow(Kind kind, const WindowPlacement& placement)
+    : video(kind),
+      plain(kind == Kind::OnDisplay ? Place(placement) : placement),
+      window(nullptr, SDL_DestroyWindow),
+      context(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -59,9 +110,11 @@ GlWindow::GlWindow(Kind kind, Pixels size)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    window.reset(
-        SDL_CreateWindow(AppInfo::name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const Pixels position = plain.position.value_or(Pixels(SDL_WINDOWPOS_CENTERED));
+    std::uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (placement.maximised) flags |= SDL_WINDOW_MAXIMIZED;
+    if (placement.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window.reset(SDL_CreateWindow(AppInfo::name, position.x, position.y, plain.size.x, plain.size.y, flags));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({}).", SDL_GetError()));
 
@@ -89,18 +142,18 @@ Vec2 GlWindow::ToPoints(Vec2 pixel) const {
     return Vec2(share.x, 1 - share.y) * Vec2(glm::max(points, 1)) - 0.5f;
 }
 
-void GlWindow::Show(const Bitmap& icon) {
-    std::vector<Texel> rows;
-    for (int y = icon.size.y - 1; y >= 0; --y) {
-        for (int x = 0; x < icon.size.x; ++x) {
-            const glm::ivec4 texel = icon.At(x, y);
-            rows.emplace_back(glm::ivec3(texel) * 255 / std::max(texel.a, 1), texel.a);
-        }
+void GlWindow::Show(const std::filesystem::path& icon) {
+    Pixels size;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> texels(
+        stbi_load(icon.c_str(), &size.x, &size.y, nullptr, 4), stbi_image_free);
+    if (SDL_Surface* surface = texels ? SDL_CreateRGBSurfaceWithFormatFrom(texels.get(), size.x, size.y, 32, size.x * 4,
+                                                                           SDL_PIXELFORMAT_RGBA32)
+                                      : nullptr) {
+        SDL_SetWindowIcon(window.get(), surface);
+        SDL_FreeSurface(surface);
+    } else {
+        Log::Warning("The window has no icon: {} cannot be read", icon.string());
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), icon.size.x, icon.size.y, 32,
-                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window.get(), surface);
-    SDL_FreeSurface(surface);
 
     SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
     SDL_ShowWindow(window.get());
@@ -108,6 +161,40 @@ void GlWindow::Show(const Bitmap& icon) {
 
 void GlWindow::Present() {
     SDL_GL_SwapWindow(window.get());
+}
+
+void GlWindow::Raise() {
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window.get());
+    SDL_RaiseWindow(window.get());
+}
+
+void GlWindow::ToggleFullscreen() {
+    Follow();
+    const bool fullscreen = !(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("Cannot switch fullscreen {}: {}", fullscreen ? "on" : "off", SDL_GetError());
+}
+
+WindowPlacement GlWindow::Placement() const {
+    const std::uint32_t flags = SDL_GetWindowFlags(window.get());
+    WindowPlacement now = plain;
+    now.fullscreen = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    now.maximised = flags & SDL_WINDOW_MAXIMIZED;
+    return now;
+}
+
+void GlWindow::Follow() {
+    if (SDL_GetWindowFlags(window.get()) &
+        (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    Pixels position, size;
+    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    // A window is placed by its frame's corner, so without this it would creep down by its title bar on every start.
+    Pixels frame;
+    if (SDL_GetWindowBordersSize(window.get(), &frame.y, &frame.x, nullptr, nullptr) != 0) frame = {};
+    plain.position = position - frame;
+    plain.size = size;
 }
 
 }  // namespace gabblo

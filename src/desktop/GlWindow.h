@@ -1,8 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
-#include "engine/render/Bitmap.h"
+#include "desktop/WindowPlacement.h"
 
 struct SDL_Window;
 
@@ -16,8 +17,9 @@ public:
         Offscreen,  ///< needs no display: for drawing into textures
     };
 
-    /// Raises one line for the player when there is no display or no OpenGL ES 3.
-    explicit GlWindow(Kind kind, Pixels size = {16, 16});
+    /// Raises one line for the player when there is no display or no OpenGL ES 3. A place that is on no display, or a
+    /// size that does not fit on its display, gives way to one that does.
+    explicit GlWindow(Kind kind, const WindowPlacement& placement = {.size = {16, 16}});
 
     /// In pixels, at least 1 by 1.
     Pixels Size() const;
@@ -26,8 +28,21 @@ public:
     Vec2 ToPixels(Vec2 point) const;
     Vec2 ToPoints(Vec2 pixel) const;
 
-    void Show(const Bitmap& icon);
+    /// With the PNG picture as its icon.
+    void Show(const std::filesystem::path& icon);
     void Present();
+
+    /// Out of the task bar and in front of the others, as far as the window manager allows.
+    void Raise();
+
+    /// Between a window and the whole of its display, without changing the display's mode.
+    void ToggleFullscreen();
+
+    /// How it is now, with the size and place that it has as a plain window, or will have again.
+    WindowPlacement Placement() const;
+
+    /// Call it now and then (each frame does), so that a fullscreen or maximised window knows its plain window.
+    void Follow();
 
 private:
     struct Video {
@@ -37,6 +52,7 @@ private:
     };
 
     Video video;
+    WindowPlacement plain;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
 };

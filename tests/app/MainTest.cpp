@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "desktop/DataFolderLock.h"
 #include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 
@@ -52,6 +53,23 @@ TEST(Program, WithoutADisplaySaysSo) {
                           "SDL_VIDEODRIVER=" + driver, program, "--data-dir", data.Path()});
         ExpectOneLineFailure(run, HasSubstr("no display"));
     }
+}
+
+TEST(Program, LeavesAFolderInUseAlone) {
+    const TempDirectory data;
+    const std::string saved = R"({"Vocto.Coin":120})";
+    Files::WriteAtomically(data / "prefs.json", saved);
+    const std::vector<std::string> start{
+        "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", program, "--data-dir", data.Path()};
+    {
+        const DataFolderLock running(data.Path());
+        ChildProcess second(start);
+        ExpectOneLineFailure(second, HasSubstr("already running with the data folder"));
+        EXPECT_EQ(Files::Read(data / "prefs.json"), saved);
+    }
+    // Past the folder, it goes on to look for a display.
+    ChildProcess next(start);
+    ExpectOneLineFailure(next, HasSubstr("no display"));
 }
 
 // The program finds its assets beside itself, so a copy of it meets the broken file.

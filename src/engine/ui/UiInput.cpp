@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ShortcutKey.h"
 
 namespace gabblo {
 namespace {
@@ -65,6 +66,18 @@ bool HearsInput(const Component& component) {
     return !Engine::IsSuspended() || World::PlatformRoot().Contains(component.Owner());
 }
 
+/// The topmost object under `object` that the key presses and that a tap at its centre would reach.
+Object* ShortcutWithin(Object& object, Key key) {
+    if (!object.IsActiveSelf()) return nullptr;
+    const std::vector<Object*> children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Object* found = ShortcutWithin(**child, key)) return found;
+    }
+    const bool presses =
+        AnyEnabled<ShortcutKey>(object, [key](const ShortcutKey& shortcut) { return shortcut.key == key; });
+    return presses && UiInput::PressTarget(object.WorldRect().Centre()) == &object ? &object : nullptr;
+}
+
 }  // namespace
 
 Object* UiInput::Hit(Vec2 position) {
@@ -115,6 +128,13 @@ void UiInput::On(const input::TextTyped& event) {
 
 void UiInput::On(const input::KeyPressed& event) {
     if (KeyboardHandler* keyboard = Keyboard()) Log::Guarded([&] { keyboard->OnKey(event.key); });
+
+    const std::vector<Canvas*> canvases = Canvas::OnScreen();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && HearsInput(**canvas); ++canvas) {
+        if (const Object* pressed = ShortcutWithin((*canvas)->Owner(), event.key)) {
+            return Send(pressed, &PointerHandler::OnPointerClick, {.position = pressed->WorldRect().Centre()});
+        }
+    }
 }
 
 void UiInput::Hover() {

@@ -8,7 +8,7 @@
 
 namespace gabblo {
 
-/// Takes the host's pointer and keyboard events to the UI.
+/// Takes the host's pointer and keyboard events to the UI. A key goes to the focus, and to the `ShortcutKey` on top.
 class UiInput : public Service<UiInput> {
 public:
     UiInput() = default;

@@ -1,5 +1,6 @@
 #include "scenes/theme/Kit.h"
 
+#include "engine/ui/ShortcutKey.h"
 #include "scenes/theme/PartyBackdrop.h"
 
 namespace gabblo::Kit {
@@ -111,7 +112,10 @@ EasyButton& RoundButton(Object& parent, std::string name, RectTransform place, S
 }
 
 EasyButton& CloseButton(Object& panel) {
-    return RoundButton(panel, "Close", Place::TopRight({30, 34}, {104, 108}), Looks::Cross(), Palette::red);
+    EasyButton& button =
+        RoundButton(panel, "Close", Place::TopRight({30, 34}, {104, 108}), Looks::Cross(), Palette::red);
+    button.Owner().Add<ShortcutKey>().key = Key::Escape;
+    return button;
 }
 
 EasyButton& MakeTappable(Object& object) {

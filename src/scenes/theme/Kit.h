@@ -38,7 +38,7 @@ struct ButtonLook {
 EasyButton& Button(Object& parent, std::string name, RectTransform place, const ButtonLook& look);
 EasyButton& RoundButton(Object& parent, std::string name, RectTransform place, Sprite icon, Tone tone);
 
-/// On the top-right corner of a panel, named "Close".
+/// On the top-right corner of a panel, named "Close". Escape presses it while a tap could.
 EasyButton& CloseButton(Object& panel);
 
 /// Makes an object a button with no picture of its own.

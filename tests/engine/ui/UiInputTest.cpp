@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ShortcutKey.h"
 #include "engine/ui/UiInput.h"
 #include "host/TestHost.h"
 
@@ -59,6 +60,35 @@ TEST_F(UiInputTest, AControlAnswersOnlyWhereItCanBeReached) {
     EXPECT_TRUE(TapCounts());
     panel.Add<RectClip>();
     EXPECT_FALSE(TapCounts());
+}
+
+TEST_F(UiInputTest, AShortcutKeyPressesOnlyTheTopButtonThatATapCouldReach) {
+    button.Add<ShortcutKey>().key = Key::Escape;
+    const auto pressCounts = [&](Key key) {
+        const int before = clicks.count;
+        host.Press(key);
+        return clicks.count > before;
+    };
+    EXPECT_TRUE(pressCounts(Key::Escape));
+    EXPECT_FALSE(pressCounts(Key::Enter));
+
+    // A popup on top: Escape is its own close button's, and without one it closes nothing.
+    Object& popup = canvas.AddChild("Popup");
+    popup.rect = {.anchorMin{0, 0}, .anchorMax{1, 1}};
+    popup.Add<TouchArea>();
+    EXPECT_FALSE(pressCounts(Key::Escape));
+    Object& close = popup.AddChild("Close");
+    close.rect.sizeDelta = {100, 100};
+    close.Add<TouchArea>();
+    close.Add<ShortcutKey>();
+    const Clicks& closes = close.Add<Clicks>();
+    EXPECT_FALSE(pressCounts(Key::Escape));
+    EXPECT_EQ(closes.count, 1);
+
+    close.SetActive(false);
+    EXPECT_FALSE(pressCounts(Key::Escape)) << "a hidden close button leaves the popup open";
+    popup.SetActive(false);
+    EXPECT_TRUE(pressCounts(Key::Escape));
 }
 
 TEST_F(UiInputTest, ADragOrAReleaseElsewhereIsNoClick) {

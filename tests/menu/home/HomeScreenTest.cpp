@@ -106,6 +106,29 @@ TEST(HomeScreen, SettingsFollowAnAdAndSaveAtOnce) {
     EXPECT_EQ(game.Services().store.calls.Count("purchases"), 1);
 }
 
+TEST(HomeScreen, EscapeDoesWhatTheTopPopupsCloseButtonDoes) {
+    MenuHost game;
+    game.Open();
+    game.WaitFor("PopupPlayerName");
+    game.RunFor(1);
+    game.Press(Key::Escape);
+    game.RunFor(1);
+    EXPECT_TRUE(game.Find("PopupPlayerName")) << "a new player's name popup has no close button";
+
+    game.OpenAsVeteran();
+    for (const std::string popup : {"SettingsPopup", "PopupRemoveAds"}) {
+        game.Tap(popup == "SettingsPopup" ? "Settings" : "RemoveAds");
+        game.WaitFor(popup);
+        game.RunFor(1);
+        game.Press(Key::Escape);
+        game.WaitUntilGone(popup);
+    }
+    game.Press(Key::Escape);
+    game.RunFor(1);
+    EXPECT_TRUE(game.CanTap("Challenge"));
+    game.ExpectCleanLog();
+}
+
 TEST(HomeScreen, CoinsAreGroupedInThousands) {
     const TestHost host;
     for (const auto& [balance, text] : {std::pair(0, "0"), {999, "999"}, {1000, "1,000"}, {123456789, "123,456,789"}}) {
