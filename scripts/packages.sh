@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
     clang-16 lld-16 cmake ninja-build ccache pkg-config
-    libsdl2-dev libsdl2-ttf-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
+    libsdl2-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
     libpulse-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev
     fonts-quicksand fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fontconfig
     libbullet-dev libsndfile1-dev libsoundtouch-dev libopus-dev libsamplerate0-dev flite1-dev

@@ -8,7 +8,6 @@
 #include <set>
 #include <utility>
 
-#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -58,6 +57,29 @@ public:
     hb_font_t* Shaper() const { return font.get(); }
 
     FT_Face Drawing(int pixels) {
+        const FT_Face face = Opened();
+        if (face && std::exchange(drawingSize, pixels) != pixels) FT_Set_Pixel_Sizes(face, 0, pixels);
+        return face;
+    }
+
+    /// A typeface of bitmaps, at its largest size, which scales down best.
+    FT_Face Strike() {
+        const FT_Face face = Opened();
+        if (!face || face->num_fixed_sizes == 0) return nullptr;
+        if (std::exchange(drawingSize, largestStrike) != largestStrike) {
+            const std::span sizes(face->available_sizes, static_cast<std::size_t>(face->num_fixed_sizes));
+            const auto largest = std::ranges::max_element(sizes, {}, &FT_Bitmap_Size::height) - sizes.begin();
+            if (FT_Select_Size(face, static_cast<FT_Int>(largest)) != 0) return nullptr;
+        }
+        return face;
+    }
+
+    float unitsPerEm = 1000;
+
+private:
+    static constexpr int largestStrike = -1;
+
+    FT_Face Opened() {
         if (!drawing) {
             unsigned length = 0;
             const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(blob.get(), &length));
@@ -65,20 +87,29 @@ public:
             if (FT_New_Memory_Face(freeType, data, length, index, &face) != 0) return nullptr;
             drawing.reset(face);
         }
-        if (std::exchange(drawingSize, pixels) != pixels) FT_Set_Pixel_Sizes(drawing.get(), 0, pixels);
         return drawing.get();
     }
 
-    float unitsPerEm = 1000;
-
-private:
     FT_Library freeType;
     int index;
     std::unique_ptr<hb_blob_t, decltype([](hb_blob_t* blob) { hb_blob_destroy(blob); })> blob;
     std::unique_ptr<hb_font_t, decltype([](hb_font_t* font) { hb_font_destroy(font); })> font;
     std::unique_ptr<FT_FaceRec_, decltype([](FT_Face face) { FT_Done_Face(face); })> drawing;
-    int drawingSize = 0;
+    int drawingSize = 0;  // in pixels, or the largest strike
 };
+
+using Buffer = std::unique_ptr<hb_buffer_t, decltype([](hb_buffer_t* buffer) { hb_buffer_destroy(buffer); })>;
+
+/// The glyphs of `length` bytes from `start`, with the text around them as context, from left to right.
+Buffer ShapeRun(Face& typeface, std::string_view context, std::size_t start, std::size_t length, bool rightToLeft) {
+    Buffer buffer(hb_buffer_create());
+    hb_buffer_add_utf8(buffer.get(), context.data(), static_cast<int>(context.size()), static_cast<unsigned>(start),
+                       static_cast<int>(length));
+    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(typeface.Shaper(), buffer.get(), nullptr, 0);
+    return buffer;
+}
 
 /// The file and index of a system typeface that has the character, preferring a bold sans-serif one.
 std::optional<std::pair<std::string, int>> SystemFontFor(char32_t c) {
@@ -135,13 +166,11 @@ public:
 
     Face& At(int face) { return *faces[face]; }
 
-    TTF_Font* Emoji() {
-        if (!emoji) {
-            const std::filesystem::path path = Files::AssetDirectory() / "fonts" / emojiFile;
-            emoji.reset(TTF_OpenFont(path.c_str(), 0));
-            if (!emoji) throw std::runtime_error("Cannot open the font " + path.string());
-        }
-        return emoji.get();
+    Face& Emoji() {
+        if (!emoji)
+            emoji =
+                std::make_unique<Face>(freeType.library, (Files::AssetDirectory() / "fonts" / emojiFile).string(), 0);
+        return *emoji;
     }
 
     /// The first typeface that has it, or -1.
@@ -177,11 +206,6 @@ public:
     bool systemAllowed = true;
 
 private:
-    struct Runtime {
-        Runtime() { TTF_Init(); }
-        ~Runtime() { TTF_Quit(); }
-    };
-
     Library() {
         for (const char* file : letterFiles) {
             faces.push_back(
@@ -189,12 +213,11 @@ private:
         }
     }
 
-    Runtime runtime;
     FreeType freeType;
     std::vector<std::unique_ptr<Face>> faces;  // the game's own first
     std::map<std::pair<std::string, int>, int> systemFaces;
     std::set<char32_t> unfound;  // searching takes milliseconds
-    std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })> emoji;
+    std::unique_ptr<Face> emoji;
 };
 
 Character Describe(std::string_view text) {
@@ -209,28 +232,11 @@ Character Describe(std::string_view text) {
 
     // Digits and a few signs are in the emoji typeface too, but are emoji only when a selector or a keycap says so.
     const bool mayBeEmoji = base > 0x2122 || codePoints.find_first_of(U"\uFE0F\u20E3") != codePoints.npos;
-    if (mayBeEmoji && TTF_GlyphIsProvided32(library.Emoji(), base)) {
+    if (mayBeEmoji && library.Emoji().Has(base)) {
         return {.text = clean, .advance = emojiAdvance, .isEmoji = true};
     }
     const int face = library.FaceFor(base);
     return face >= 0 ? Character{.text = clean, .face = face} : Character{.text = "\uFFFD", .face = replacementFace};
-}
-
-Bitmap Render(TTF_Font* font, const std::string& text) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}), SDL_FreeSurface);
-    if (!surface) return {};
-
-    Bitmap bitmap({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const Uint32*>(surface->pixels) + (surface->h - 1 - y) * (surface->pitch / 4);
-        for (int x = 0; x < surface->w; ++x) {
-            // Emoji come premultiplied.
-            const Texel texel(row[x] >> 16, row[x] >> 8, row[x], row[x] >> 24);
-            bitmap.At(x, y) = glm::min(texel, texel.a);
-        }
-    }
-    return bitmap;
 }
 
 /// Stamps a disc on every texel of the edge, whose coverage tells how far into that texel the ink reaches.
@@ -285,14 +291,8 @@ std::vector<Shaped> Shape(std::string_view context, std::span<const std::string_
         starts.push_back(static_cast<std::size_t>(character.data() - context.data()));
     const std::size_t end = starts.back() + characters.back().size();
 
-    const std::unique_ptr<hb_buffer_t, decltype([](hb_buffer_t* buffer) { hb_buffer_destroy(buffer); })> buffer(
-        hb_buffer_create());
-    hb_buffer_add_utf8(buffer.get(), context.data(), static_cast<int>(context.size()),
-                       static_cast<unsigned>(starts.front()), static_cast<int>(end - starts.front()));
-    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-    hb_buffer_guess_segment_properties(buffer.get());
     Face& typeface = Library::Get().At(face);
-    hb_shape(typeface.Shaper(), buffer.get(), nullptr, 0);
+    const Buffer buffer = ShapeRun(typeface, context, starts.front(), end - starts.front(), rightToLeft);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
@@ -341,7 +341,61 @@ Bitmap RasteriseEmoji(const std::string& emoji) {
     // The typeface's ligatures are spelt without selectors.
     std::u32string codePoints = Text::Decode(emoji);
     std::erase_if(codePoints, [](char32_t c) { return c == 0xFE0E || c == 0xFE0F; });
-    return Render(Library::Get().Emoji(), Text::Encode(codePoints));
+    const std::string spelt = Text::Encode(codePoints);
+
+    Face& typeface = Library::Get().Emoji();
+    const FT_Face face = typeface.Strike();
+    if (!face) return {};
+    const Buffer buffer = ShapeRun(typeface, spelt, 0, spelt.size(), false);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+
+    // Every emoji fills the strike's whole line, so that all share one size and baseline.
+    const float pixelsPerUnit = face->size->metrics.y_ppem / typeface.unitsPerEm;
+    Pixels least{0, static_cast<int>(face->size->metrics.descender >> 6)};
+    Pixels most{0, static_cast<int>((face->size->metrics.ascender + 63) >> 6)};
+    std::vector<Raster> pieces;
+    float pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        const Vec2 at = Vec2(pen + positions[i].x_offset, positions[i].y_offset) * pixelsPerUnit;
+        pen += static_cast<float>(positions[i].x_advance);
+        if (FT_Load_Glyph(face, infos[i].codepoint, FT_LOAD_COLOR) != 0) continue;
+        const FT_Bitmap& colour = face->glyph->bitmap;
+        if (colour.pixel_mode != FT_PIXEL_MODE_BGRA || colour.width == 0 || colour.rows == 0) continue;
+
+        Bitmap bitmap(Pixels(colour.width, colour.rows));
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            const unsigned char* row =
+                colour.buffer + static_cast<std::ptrdiff_t>(bitmap.size.y - 1 - y) * colour.pitch;
+            for (int x = 0; x < bitmap.size.x; ++x) {
+                // Premultiplied already, but a colour brighter than its cover would add light.
+                const Texel texel(row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]);
+                bitmap.At(x, y) = glm::min(texel, texel.a);
+            }
+        }
+        const Pixels corner = Pixels(RoundToInt(at.x), RoundToInt(at.y)) +
+                              Pixels(face->glyph->bitmap_left, face->glyph->bitmap_top - bitmap.size.y);
+        least = glm::min(least, corner);
+        most = glm::max(most, corner + bitmap.size);
+        pieces.push_back({std::move(bitmap), corner});
+    }
+    if (pieces.empty()) return {};
+
+    most.x = std::max(most.x, RoundToInt(pen * pixelsPerUnit));
+    Bitmap drawn(most - least);
+    for (const Raster& piece : pieces) {
+        const Pixels from = piece.corner - least;
+        for (int y = 0; y < piece.bitmap.size.y; ++y) {
+            for (int x = 0; x < piece.bitmap.size.x; ++x) {
+                const Texel over = piece.bitmap.At(x, y);
+                Texel& under = drawn.At(from.x + x, from.y + y);
+                under =
+                    over + Texel(glm::u16vec4(under) * static_cast<std::uint16_t>(255 - over.a) / std::uint16_t{255});
+            }
+        }
+    }
+    return drawn;
 }
 
 }  // namespace gabblo::Fonts

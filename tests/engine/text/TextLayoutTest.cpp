@@ -91,6 +91,30 @@ TEST(TextLayoutTest, AJoinedEmojiIsOnePicture) {
     EXPECT_FALSE(Fonts::Find("1").isEmoji);
 }
 
+TEST(TextLayoutTest, AnEmojiKeepsItsColours) {
+    for (const auto& [emoji, strongest] : {std::pair{"❤️", 0}, {"💚", 1}, {"💙", 2}}) {
+        glm::dvec3 sum{};
+        for (const Texel& texel : Fonts::RasteriseEmoji(emoji).texels) {
+            if (texel.a == 255) sum += glm::dvec3(texel);
+        }
+        for (const int other : {0, 1, 2}) {
+            if (other != strongest) EXPECT_GT(sum[strongest], sum[other] * 1.3) << emoji << " channel " << other;
+        }
+    }
+}
+
+TEST(TextLayoutTest, EmojiThatDoNotJoinStandSideBySideOnOneBaseline) {
+    const Bitmap frog = Fonts::RasteriseEmoji("🐸"), microphone = Fonts::RasteriseEmoji("🎤");
+    const Bitmap both = Fonts::RasteriseEmoji("🐸\u200D🎤");
+    ASSERT_EQ(both.size, Pixels(frog.size.x + microphone.size.x, frog.size.y));
+    for (int y = 0; y < both.size.y; ++y) {
+        for (int x = 0; x < both.size.x; ++x) {
+            const Texel expected = x < frog.size.x ? frog.At(x, y) : microphone.At(x - frog.size.x, y);
+            ASSERT_EQ(both.At(x, y), expected) << x << ", " << y;
+        }
+    }
+}
+
 TEST(RichTextTest, TagsNestAndAnythingElseIsText) {
     const auto spans =
         ParseRichText("</b>a<color=#FF000080>b<size=20><b>c</b></size></color>1 < 2<i><color=#12><size=x>");
