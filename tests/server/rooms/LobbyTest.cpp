@@ -172,7 +172,7 @@ TEST_F(LobbyTest, RoomsAndRequestRatesAreBounded) {
     for (int i = 0; i < 50; ++i) other.Join("GUESS1");
     EXPECT_EQ(ResultOf(other), RateLimited);
     EXPECT_EQ(Ask(host, SetConfig, {{"rounds", 5}}), Ok);
-    network.Advance(1);
+    network.Advance(6);  // a guess comes back every 6 s, a request every 0.2 s
     other.Join(host.Code());
     EXPECT_EQ(ResultOf(other), Ok);
 }
