@@ -107,6 +107,14 @@ TEST_F(GameServerTest, ConnectionsAreBoundedAndTheirPlacesFreed) {
     while (!Fetch(server.Url(), ServerPaths::internetProbe).Succeeded()) std::this_thread::sleep_for(5ms);
 }
 
+TEST_F(GameServerTest, TheGamesOwnServerHoldsNoShares) {
+    const GameServer server({.connectionRules = {.maxConnectionsPerAddress = 1}, .sharesPerAddress = false});
+    const SocketProbe first = Connect(server.Url());
+    SocketProbe second = Connect(server.Url());
+    const Json guess{{"code", "ZZZZZZ"}, {"profile", BuildProfile("Ada", "Char_1", "1.0.0")}};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Ask(second, RoomCommand::JoinRoom, guess)["err"], RoomError::NotFound);
+}
+
 TEST_F(GameServerTest, DropsPeersThatNeverJoinOrStopAnsweringPings) {
     for (const bool joins : {false, true}) {
         const GameServer server(
