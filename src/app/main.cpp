@@ -74,7 +74,7 @@ void Play(Options options) {
                       .calledForward = [&lock] { return lock.TakeCallForward(); }});
     std::string& serverUrl = options.launch.serverUrl;
     std::optional<GameServer> ownServer;
-    if (serverUrl.empty()) serverUrl = ownServer.emplace(GameServer::Options{}).Url();
+    if (serverUrl.empty()) serverUrl = ownServer.emplace(GameServer::Options{.sharesPerAddress = false}).Url();
 
     SystemNetwork network({.serverUrl = serverUrl, .fixedHosts = {{adHostName, {StandIns::adHostAddress}}}});
     const Network::Installation installed(network);

@@ -22,6 +22,8 @@ public:
     struct Options {
         std::string url;  ///< http or https
         std::chrono::duration<double> connectTimeout = std::chrono::seconds(10);
+        /// The address to connect from; empty lets the system choose.
+        std::string localAddress;
     };
 
     /// Any may be empty. A connection ends with exactly one of the last three.

@@ -7,7 +7,7 @@ namespace gabblo {
 /// What a server puts up with from the network. Times are in seconds.
 struct ConnectionRules {
     int maxConnections = 4096;
-    int maxConnectionsPerAddress = 64;     ///< loopback is exempt
+    int maxConnectionsPerAddress = 64;
     std::size_t maxFrameBytes = 64 << 10;  ///< twice the largest take, so that one too large is told so
     std::size_t maxTextBytes = 4 << 10;
     double framesPerSecond = 50;  ///< far beyond the rooms' request rate: whoever exceeds it is cut off

@@ -1,9 +1,12 @@
 #include "server/GameServer.h"
 
+#include <limits>
+
 #include "base/Files.h"
 #include "base/JsonRecord.h"
 #include "net/Url.h"
 #include "net/transport/Listener.h"
+#include "server/Census.h"
 #include "server/Endpoints.h"
 #include "server/SocketRooms.h"
 
@@ -16,20 +19,34 @@ RemoteConfigSource OpenRemoteConfig(std::filesystem::path file) {
     return [file] { return Files::Read(file); };
 }
 
+RoomRules WithShares(RoomRules rules, bool sharesPerAddress) {
+    if (!sharesPerAddress) {
+        rules.maxRoomsPerAddress = rules.maxRooms;
+        rules.guessBurst = std::numeric_limits<double>::infinity();
+    }
+    return rules;
+}
+
 }  // namespace
 
 struct GameServer::Parts {
     explicit Parts(const Options& options)
         : remoteConfig(OpenRemoteConfig(options.remoteConfigFile)),
-          rooms(loop, RoomContent::Load(), options.rules, options.connectionRules),
+          census(std::make_shared<Census>(options.connectionRules, TrustedProxies(options.trustedProxies),
+                                          options.sharesPerAddress)),
+          rooms(loop, RoomContent::Load(), WithShares(options.rules, options.sharesPerAddress),
+                options.connectionRules),
           listener(loop, {.host = options.host,
                           .port = options.port,
-                          .maxConnections = options.connectionRules.maxConnections,
-                          .maxConnectionsPerAddress = options.connectionRules.maxConnectionsPerAddress,
                           .maxFrameBytes = options.connectionRules.maxFrameBytes,
+                          .onConnect = [this](const std::string& peer) { return census->Enter(peer); },
                           .onGet = [this](std::string_view target) { return AnswerGet(target, remoteConfig); },
                           .acceptsWebSocket = ServerSession::IsHandshake,
-                          .onWebSocket = [this](std::shared_ptr<Link> link) { rooms.Accept(std::move(link)); }}),
+                          .onWebSocket =
+                              [this](std::shared_ptr<Link> link, Guest& guest) {
+                                  // Every guest is one of the census's places.
+                                  rooms.Accept(std::move(link), static_cast<Census::Place&>(guest));
+                              }}),
           url("http://" + gabblo::Url{.host = options.host, .port = listener.Port()}.Authority()) {
         loop.Post([this] { rooms.Tick(); });
     }
@@ -44,6 +61,7 @@ struct GameServer::Parts {
 
     EventLoop loop;
     const RemoteConfigSource remoteConfig;
+    const std::shared_ptr<Census> census;
     SocketRooms rooms;
     Listener listener;
     const std::string url;

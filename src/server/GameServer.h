@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/ConnectionRules.h"
 #include "server/rooms/RoomRules.h"
@@ -20,6 +21,11 @@ public:
         std::filesystem::path remoteConfigFile;
         RoomRules rules;
         ConnectionRules connectionRules;
+        /// Proxies, each an address or a CIDR block, whose X-Forwarded-For names the client.
+        std::vector<std::string> trustedProxies;
+        /// Off only for the server that the game starts inside itself, whose every client is on this machine: then one
+        /// address may use all that the server has, and guess as often as it likes.
+        bool sharesPerAddress = true;
     };
 
     /// It is listening on return. Raises `std::runtime_error`, in one line, when the address is unusable or a file it

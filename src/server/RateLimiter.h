@@ -12,11 +12,15 @@ public:
 
     /// Takes `cost` tokens if there are that many at time `now`, in seconds.
     bool Allow(double now, double cost = 1) {
-        const double refilledAt = std::max(fullAt, now) + cost / perSecond;
-        if ((refilledAt - now) * perSecond > burst) return false;
-        fullAt = refilledAt;
+        if (!Has(now, cost)) return false;
+        fullAt = std::max(fullAt, now) + cost / perSecond;
         return true;
     }
+
+    /// Whether `cost` tokens are there at time `now`.
+    bool Has(double now, double cost = 1) const { return (std::max(fullAt, now) - now) * perSecond + cost <= burst; }
+
+    bool IsFull(double now) const { return fullAt <= now; }
 
 private:
     double perSecond;

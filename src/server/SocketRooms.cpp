@@ -21,8 +21,10 @@ void SocketRooms::Tick() {
     rooms.Tick();
 }
 
-void SocketRooms::Accept(std::shared_ptr<Link> link) {
+void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place) {
     const ConnectionId id = nextConnection++;
+    rooms.Admit(id, place.Address());
+    place.isIdle = [this, id] { return !rooms.HasJoined(id); };
     ServerSession::Handlers handlers;
     handlers.onEvent = [this, id](const std::string& event, const Json& arguments, const ServerSession::Reply& reply) {
         if (event == roomRequestEvent) rooms.Request(id, arguments, reply);

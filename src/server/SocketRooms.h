@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "server/Census.h"
 #include "server/ServerSession.h"
 #include "server/WorkerPool.h"
 #include "server/rooms/RoomService.h"
@@ -18,7 +19,8 @@ public:
     /// Starts the clock.
     void Tick();
 
-    void Accept(std::shared_ptr<Link> link);
+    /// `place` lives as long as `link`.
+    void Accept(std::shared_ptr<Link> link, Census::Place& place);
 
     /// Tells every client and closes its connection.
     void ShutDown();

@@ -51,6 +51,11 @@ int main(int argc, char** argv) {
         ->option_text("HOST:PORT [" + address + "]");
     program.add_option("--remote-config", options.remoteConfigFile, "A JSON object to serve as remote configuration")
         ->option_text("FILE");
+    program
+        .add_option("--trusted-proxy", options.trustedProxies,
+                    "A proxy, by address or CIDR block, whose X-Forwarded-For names the client; repeatable")
+        ->option_text("ADDR")
+        ->allow_extra_args(false);
     try {
         program.parse(argc, argv);
         SetAddress(options, address);

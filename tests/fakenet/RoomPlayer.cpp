@@ -70,6 +70,12 @@ Json RoomPlayer::Last(RoomCommand command) const {
     return found.empty() ? Json() : found.back();
 }
 
+std::vector<RoomCommand> RoomPlayer::PushedCommands() const {
+    std::vector<RoomCommand> commands;
+    for (const auto& [pushed, data] : pushes) commands.push_back(pushed);
+    return commands;
+}
+
 void RoomPlayer::Connect() {
     std::tie(connection, socket) = network.AddConnection({FakeNetwork::serverUrl});
     SocketClient::Handlers handlers;

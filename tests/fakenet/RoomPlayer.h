@@ -64,6 +64,8 @@ public:
     /// The data of every push of one kind, in order, and of the last one (null when there was none).
     std::vector<Json> Pushes(RoomCommand command) const;
     Json Last(RoomCommand command) const;
+    /// Every push so far, in order.
+    std::vector<RoomCommand> PushedCommands() const;
 
 private:
     void Connect();

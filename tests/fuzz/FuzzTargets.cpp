@@ -32,6 +32,10 @@ const RoomContent& Content() {
 
 class ScriptedServer : private RoomHost {
 public:
+    ScriptedServer() {
+        for (const Player& player : players) rooms.Admit(player.connection, AddressOf(player));
+    }
+
     void Play(char who, char what, std::string_view rest) {
         Player& player = players[static_cast<unsigned char>(who) % players.size()];
         switch (what) {
@@ -39,7 +43,7 @@ public:
             case 's': return Request(player, Json::array({ParseJson(rest).value_or(nullptr), Json::binary({1})}));
             case 'j':
                 return Request(player, RoomCommand::JoinRoom, {{"code", latestCode}, {"profile", Json::object()}});
-            case 'b': player.connection = nextConnection++; return Request(player, RoomCommand::Resume, player.resume);
+            case 'b': Redial(player); return Request(player, RoomCommand::Resume, player.resume);
             case 'd': return Disconnect(player.connection);
             case 't': return Wait(static_cast<double>(rest.size()));
             case 'w': return FinishScoring();
@@ -65,12 +69,20 @@ private:
     }
 
     void Request(Player& player, const Json& arguments) {
-        if (ended.contains(player.connection)) player.connection = nextConnection++;
+        if (ended.contains(player.connection)) Redial(player);
         ++unanswered;
         rooms.Request(player.connection, arguments, [this](const Json& ack) {
             --unanswered;
             Check(GetInt(ack, "err", -1) >= 0, "an acknowledgement has a result");
         });
+    }
+
+    // Two players to an address, so that their shares meet.
+    std::string AddressOf(const Player& player) const { return &player - players.data() < 2 ? "a" : "b"; }
+
+    void Redial(Player& player) {
+        player.connection = nextConnection++;
+        rooms.Admit(player.connection, AddressOf(player));
     }
 
     void Disconnect(ConnectionId connection) {
@@ -114,7 +126,9 @@ private:
     std::string latestCode;
     double now = 0;
     int unanswered = 0;
-    RoomService rooms{*this, Content(), {.maxRooms = 3, .idleRoom = 60, .resumeWindow = 40}};
+    RoomService rooms{*this,
+                      Content(),
+                      {.maxRooms = 3, .maxRoomsPerAddress = 2, .guessBurst = 3, .idleRoom = 60, .resumeWindow = 40}};
 };
 
 }  // namespace

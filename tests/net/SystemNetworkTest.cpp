@@ -119,6 +119,17 @@ TEST(SocketClient, TalksToTheReferenceServer) {
     EXPECT_EQ(probe.states.Take(), "disconnect");
 }
 
+TEST(SocketClient, ConnectsFromTheAddressItIsGiven) {
+    ChildProcess peer = StartNodePeer("server.js");
+    const std::string url = UrlOf(peer);
+    SystemNetwork network({});
+    for (const std::string address : {"127.0.0.2", "127.0.0.3"}) {
+        SocketProbe probe(network, {.url = url, .connectTimeout = 60s, .localAddress = address});
+        ASSERT_EQ(probe.states.Take(), "connect");
+        EXPECT_EQ(probe.Ask("whence", nullptr), address);
+    }
+}
+
 TEST(SocketClient, LastWordsReachTheServer) {
     ChildProcess peer = StartNodePeer("server.js");
     SystemNetwork network({});

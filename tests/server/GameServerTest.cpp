@@ -12,6 +12,7 @@
 #include "peers/SocketProbe.h"
 #include "protocol/OnlinePayload.h"
 #include "server/GameServer.h"
+#include "server/TrustedProxies.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 #include "voice/OpusVoice.h"
@@ -106,6 +107,14 @@ TEST_F(GameServerTest, ConnectionsAreBoundedAndTheirPlacesFreed) {
     while (!Fetch(server.Url(), ServerPaths::internetProbe).Succeeded()) std::this_thread::sleep_for(5ms);
 }
 
+TEST_F(GameServerTest, TheGamesOwnServerHoldsNoShares) {
+    const GameServer server({.connectionRules = {.maxConnectionsPerAddress = 1}, .sharesPerAddress = false});
+    const SocketProbe first = Connect(server.Url());
+    SocketProbe second = Connect(server.Url());
+    const Json guess{{"code", "ZZZZZZ"}, {"profile", BuildProfile("Ada", "Char_1", "1.0.0")}};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Ask(second, RoomCommand::JoinRoom, guess)["err"], RoomError::NotFound);
+}
+
 TEST_F(GameServerTest, DropsPeersThatNeverJoinOrStopAnsweringPings) {
     for (const bool joins : {false, true}) {
         const GameServer server(
@@ -123,6 +132,57 @@ TEST_F(GameServerTest, DropsPeersThatNeverJoinOrStopAnsweringPings) {
         });
         EXPECT_EQ(ended.Take(), Link::End::Lost);
     }
+}
+
+struct Attack {
+    std::string name;
+    GameServer::Options options;
+};
+
+class ServerUnderAttackTest : public GameServerTest, public testing::WithParamInterface<Attack> {};
+
+// Each attacker is at 127.0.0.2, or behind the proxy 127.0.0.9 in the case named so. The default shares hold except
+// where a case makes them smaller.
+TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
+    const GameServer server(GetParam().options);
+    EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name}).ReadToEnd(), "ok\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, ServerUnderAttackTest,
+    testing::Values(Attack{"connections", {.connectionRules = {.maxConnectionsPerAddress = 3}}},
+                    Attack{"proxy",
+                           {.connectionRules = {.maxConnectionsPerAddress = 3}, .trustedProxies = {"127.0.0.9"}}},
+                    Attack{"searches", {}}, Attack{"abandoned", {.rules = {.quickMatchWait = 0}}},
+                    Attack{"guesses", {}},
+                    Attack{"fullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
+    const TrustedProxies proxies({"10.0.0.0/8", "192.168.1.1", "fd00::/8"});
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"203.0.113.1", "198.51.100.7", "203.0.113.1"},
+        {"::ffff:203.0.113.1", "", "203.0.113.1"},
+        {"10.1.2.3", "", "10.1.2.3"},
+        {"10.1.2.3", "198.51.100.7", "198.51.100.7"},
+        {"10.1.2.3", " 198.51.100.6 ,198.51.100.7 ", "198.51.100.7"},
+        {"10.1.2.3", "198.51.100.7, 192.168.1.1,10.9.9.9", "198.51.100.7"},
+        {"192.168.1.1", "2001:db8::1, fd12::1", "2001:db8::1"},
+        {"192.168.1.1", "::ffff:198.51.100.7", "198.51.100.7"},
+        {"10.1.2.3", "198.51.100.7, unknown, 10.9.9.9", "10.9.9.9"},
+        {"10.1.2.3", "10.9.9.9, 10.8.8.8", "10.9.9.9"},
+        {"192.168.1.2", "198.51.100.7", "192.168.1.2"},
+        {"11.0.0.1", "198.51.100.7", "11.0.0.1"},
+    };
+    for (const auto& [peer, forwardedFor, client] : cases) {
+        EXPECT_EQ(proxies.ClientOf(peer, forwardedFor), client) << peer << " for " << forwardedFor;
+    }
+    for (const char* wrong : {"10.0.0.0/33", "10.0.0.0/", "10.0.0.0/8x", "fd00::/129", "host.example", "10.0.0"}) {
+        EXPECT_THROW(TrustedProxies({wrong}), std::runtime_error) << wrong;
+    }
+    EXPECT_TRUE(TrustedProxies({"0.0.0.0/0"}).Contains("1.2.3.4"));
+    EXPECT_FALSE(TrustedProxies({"0.0.0.0/0"}).Contains("2001:db8::1"));
+    EXPECT_TRUE(TrustedProxies({"::/0"}).Contains("2001:db8::1"));
 }
 
 TEST_F(GameServerTest, ProgramSaysGoodbyeAndCanRestartOnItsPort) {
@@ -152,7 +212,8 @@ TEST_F(GameServerTest, ProgramAnswersBadOptionsInOneLine) {
     const std::pair<std::string, std::string> cases[] = {{"--listen", "nonsense"},
                                                          {"--listen", "127.0.0.1:70000"},
                                                          {"--remote-config", folder / "missing.json"},
-                                                         {"--remote-config", folder / "list.json"}};
+                                                         {"--remote-config", folder / "list.json"},
+                                                         {"--trusted-proxy", "10.0.0.0/99"}};
     for (const auto& [option, value] : cases) {
         ChildProcess server({program, option, value});
         EXPECT_THAT(server.ReadLine(), HasSubstr(std::filesystem::path(value).filename()));

@@ -19,6 +19,7 @@ public:
         double connectSeconds;
         std::filesystem::path trustedCertificates;
         HostResolver resolver;
+        std::string localAddress;
     };
 
     /// A client that runs a new session on `loop`.

@@ -45,7 +45,15 @@ asio::awaitable<void> Connect(std::shared_ptr<BeastLink<Transport>> link, DialOp
         for (const std::string& address : options.addresses) {
             endpoints.emplace_back(asio::ip::make_address(address), options.url.port);
         }
-        co_await asio::async_connect(socket, endpoints, use_awaitable);
+        if (options.localAddress.empty()) {
+            co_await asio::async_connect(socket, endpoints, use_awaitable);
+        } else {
+            // Trying a list opens a socket afresh for each address, which would lose the binding.
+            const tcp::endpoint local(asio::ip::make_address(options.localAddress), 0);
+            socket.open(local.protocol());
+            socket.bind(local);
+            co_await socket.async_connect(endpoints.at(0), use_awaitable);
+        }
         socket.set_option(tcp::no_delay(true));
         if constexpr (std::is_same_v<Transport, TlsStream>) {
             RequirePeer(stream.next_layer(), options);

@@ -18,6 +18,7 @@ struct DialOptions {
     std::vector<std::string> addresses;         ///< of its host, tried in order
     std::filesystem::path trustedCertificates;  ///< empty for the system's
     std::size_t maxFrameBytes;
+    std::string localAddress;  ///< empty lets the system choose; otherwise only the first of `addresses` is tried
 };
 
 /// Gets the open link, or null and the reason.

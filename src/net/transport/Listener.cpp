@@ -1,7 +1,5 @@
 #include "net/transport/Listener.h"
 
-#include <map>
-
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -24,26 +22,6 @@ using asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr auto requestTimeout = 10s;
-
-/// Counts open connections. A ticket is a connection's place, given back when the ticket is dropped.
-class Census : public std::enable_shared_from_this<Census> {
-public:
-    int Total() const { return total; }
-    int From(const std::string& address) const { return byAddress.contains(address) ? byAddress.at(address) : 0; }
-
-    std::shared_ptr<void> Ticket(const std::string& address) {
-        ++total;
-        ++byAddress[address];
-        return {nullptr, [self = shared_from_this(), address](void*) {
-                    --self->total;
-                    if (--self->byAddress[address] == 0) self->byAddress.erase(address);
-                }};
-    }
-
-private:
-    int total = 0;
-    std::map<std::string, int> byAddress;
-};
 
 tcp::acceptor Bind(asio::io_context& context, const std::string& host, std::uint16_t port) {
     try {
@@ -85,10 +63,13 @@ public:
                 // Out of file descriptors, most likely: trying again at once would spin.
                 asio::steady_timer pause(self->loop.Context(), 100ms);
                 co_await pause.async_wait(use_awaitable);
-            } else if (const std::string address = peer.address().to_string(); self->HasPlaceFor(address)) {
-                auto link = std::make_shared<PlainLink>(self->loop, self->options.maxFrameBytes,
-                                                        self->census->Ticket(address), std::move(accepted));
-                asio::co_spawn(self->loop.Context(), Serve(self, std::move(link)), asio::detached);
+            } else if (std::shared_ptr<Guest> guest = self->options.onConnect(peer.address().to_string())) {
+                auto link =
+                    std::make_shared<PlainLink>(self->loop, self->options.maxFrameBytes, guest, std::move(accepted));
+                guest->close = [weak = std::weak_ptr(link)] {
+                    if (const auto open = weak.lock()) open->Abort();
+                };
+                asio::co_spawn(self->loop.Context(), Serve(self, std::move(link), *guest), asio::detached);
             }
         }
     }
@@ -98,13 +79,8 @@ public:
 private:
     using PlainLink = BeastLink<tcp::socket>;
 
-    bool HasPlaceFor(const std::string& address) const {
-        return census->Total() < options.maxConnections &&
-               (census->From(address) < options.maxConnectionsPerAddress || IsLoopbackAddress(address));
-    }
-
-    // Any error ends this connection and nothing else.
-    static asio::awaitable<void> Serve(std::shared_ptr<Acceptor> self, std::shared_ptr<PlainLink> link) {
+    // Any error ends this connection and nothing else. The link holds `guest`.
+    static asio::awaitable<void> Serve(std::shared_ptr<Acceptor> self, std::shared_ptr<PlainLink> link, Guest& guest) {
         const Subscription timeout = self->loop.After(requestTimeout, [stuck = link.get()] { stuck->Abort(); });
         tcp::socket& peer = link->GetStream().next_layer();
         peer.set_option(tcp::no_delay(true));
@@ -115,9 +91,18 @@ private:
         if (!self->socket.is_open()) co_return;
 
         const std::string target(request.target());
+        std::string forwardedFor;
+        for (auto [field, end] = request.equal_range("X-Forwarded-For"); field != end; ++field) {
+            forwardedFor += (forwardedFor.empty() ? "" : ",") + std::string(field->value());
+        }
+        if (!guest.OnHead(forwardedFor)) {
+            auto refusal = ToResponse({503, "Too many connections from one address\n"});
+            co_await http::async_write(peer, refusal, use_awaitable);
+            co_return;
+        }
         if (boost::beast::websocket::is_upgrade(request) && self->options.acceptsWebSocket(target)) {
             co_await link->GetStream().async_accept(request, use_awaitable);
-            if (self->socket.is_open()) self->options.onWebSocket(link);
+            if (self->socket.is_open()) self->options.onWebSocket(link, guest);
             co_return;
         }
         auto response = ToResponse(request.method() == http::verb::get ? self->options.onGet(target)
@@ -128,7 +113,6 @@ private:
     EventLoop& loop;
     const Options options;
     tcp::acceptor socket;
-    const std::shared_ptr<Census> census = std::make_shared<Census>();
 };
 
 Listener::Listener(EventLoop& loop, Options options)

@@ -6,11 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "base/Action.h"
 #include "net/transport/EventLoop.h"
 #include "net/transport/HttpReply.h"
 #include "net/transport/Link.h"
 
 namespace gabblo {
+
+/// What the listener's owner keeps for one connection, from its acceptance until it ends.
+class Guest {
+public:
+    virtual ~Guest() = default;
+
+    /// The head of its request has been read. `forwardedFor` is its X-Forwarded-For, the values joined by commas.
+    /// False answers 503.
+    virtual bool OnHead(std::string_view forwardedFor) = 0;
+
+    /// Ends the connection at once, whatever it is doing. Set by the listener before anything else is called.
+    Action close;
+};
 
 /// Serves GET requests and accepts WebSockets on one port, one request to a connection.
 /// Its callbacks run on the loop's thread.
@@ -19,13 +33,13 @@ public:
     struct Options {
         std::string host;
         std::uint16_t port = 0;
-        int maxConnections = 0;
-        int maxConnectionsPerAddress = 0;  ///< loopback is exempt
         std::size_t maxFrameBytes = 0;
 
+        /// A connection from the address `peer` has been accepted. Null closes it at once.
+        std::function<std::shared_ptr<Guest>(const std::string& peer)> onConnect;
         std::function<HttpReply(std::string_view target)> onGet;
         std::function<bool(std::string_view target)> acceptsWebSocket;
-        std::function<void(std::shared_ptr<Link>)> onWebSocket;
+        std::function<void(std::shared_ptr<Link>, Guest& guest)> onWebSocket;
     };
 
     /// It is listening on return. Raises `std::runtime_error`.

@@ -9,42 +9,47 @@ namespace gabblo {
 
 using namespace OnlinePayload;
 
-Lobby::Lobby(const RoomContext& context, std::string code, RoomConfig config, ConnectionId creator, Profile profile)
+Lobby::Lobby(const RoomContext& context, std::string code, RoomConfig config, ConnectionId creator, Profile profile,
+             std::string address)
     : context(context),
       code(std::move(code)),
       config(std::move(config)),
-      seats{{0, std::move(profile), creator}},
+      seats{{0, std::move(profile), creator, std::move(address)}},
       hostConnection(creator) {
     Announce();
 }
 
-RoomError Lobby::Join(ConnectionId connection, Profile profile) {
+RoomError Lobby::Join(ConnectionId connection, Profile profile, std::string address) {
     if (state != State::Waiting) return RoomError::RoomPlaying;
     if (IsFull()) return RoomError::RoomFull;
     if (profile.release != SeatOf(hostConnection).profile.release) return RoomError::VersionMismatch;
 
-    seats.push_back({FirstFreeSeat(), std::move(profile), connection});
-    Announce();
+    seats.push_back({FirstFreeSeat(), std::move(profile), connection, std::move(address)});
+    Announce({{RoomCommand::PlayerJoined, seats.back().ToJson()}});
     return RoomError::Ok;
 }
 
 void Lobby::Leave(ConnectionId connection) {
+    const int number = SeatOf(connection).number;
     std::erase_if(seats, [&](const Seat& seat) { return seat.connection == connection; });
     const auto player = std::find_if(seats.begin(), seats.end(), [](const Seat& seat) { return !seat.isBot; });
     if (player == seats.end()) {
         state = State::Closed;
         return;
     }
-    if (connection == hostConnection) hostConnection = *player->connection;
-    Announce();
+    const Change left{RoomCommand::PlayerLeft, {{"seat", number}}};
+    if (connection != hostConnection) return Announce({left});
+    hostConnection = *player->connection;
+    Announce({left, {RoomCommand::HostChanged, {{"hostSeat", player->number}}}});
 }
 
 RoomError Lobby::SetReady(ConnectionId connection, const Json& data) {
     if (state != State::Waiting) return RoomError::RoomPlaying;
     if (!data.contains("ready") || !data["ready"].is_boolean()) return RoomError::BadRequest;
 
-    SeatOf(connection).ready = data["ready"].get<bool>();
-    Announce();
+    Seat& seat = SeatOf(connection);
+    seat.ready = data["ready"].get<bool>();
+    Announce({{RoomCommand::ReadyChanged, {{"seat", seat.number}, {"ready", seat.ready}}}});
     return RoomError::Ok;
 }
 
@@ -64,7 +69,7 @@ RoomError Lobby::SetConfig(ConnectionId connection, const Json& data) {
     for (Seat& seat : seats) {
         if (seat.number >= config.maxSlots) seat.number = FirstFreeSeat();
     }
-    Announce();
+    Announce({{RoomCommand::ConfigChanged, {{"config", config.ToJson()}}}});
     return RoomError::Ok;
 }
 
@@ -88,7 +93,7 @@ void Lobby::Tick() {
         state = State::Starting;
     } else {
         seats.push_back(Seat::ForBot(FirstFreeSeat(), seats, context.content));
-        Announce();
+        Announce({{RoomCommand::PlayerJoined, seats.back().ToJson()}});
     }
 }
 
@@ -107,8 +112,13 @@ int Lobby::FirstFreeSeat() const {
     return number;
 }
 
-void Lobby::Announce() {
+void Lobby::Announce(std::initializer_list<Change> changes) {
     changedAt = context.host.Now();
+    for (const Change& change : changes) {
+        for (const Seat& seat : seats) {
+            if (seat.connection) context.host.Push(*seat.connection, BuildEnvelope(change.command, change.data));
+        }
+    }
     std::sort(seats.begin(), seats.end(), [](const Seat& a, const Seat& b) { return a.number < b.number; });
 
     Json data{{"code", code},

@@ -3,21 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
+#include "protocol/RoomCommand.h"
 #include "protocol/RoomConfig.h"
 #include "protocol/RoomError.h"
 #include "server/rooms/Seat.h"
 
 namespace gabblo {
 
-/// A custom room before its match. Every change is pushed to its players as a `RoomState`.
+/// A custom room before its match. Every change is pushed to its players as a `RoomState`, after the push that names
+/// the change alone for clients that follow those.
 /// Operations that name a connection expect one that is seated here.
 class Lobby {
 public:
     enum class State { Waiting, Filling, Starting, Closed };
 
-    Lobby(const RoomContext& context, std::string code, RoomConfig config, ConnectionId creator, Profile profile);
+    /// `address` is whom the connection comes from.
+    Lobby(const RoomContext& context, std::string code, RoomConfig config, ConnectionId creator, Profile profile,
+          std::string address);
 
-    RoomError Join(ConnectionId connection, Profile profile);
+    RoomError Join(ConnectionId connection, Profile profile, std::string address);
     void Leave(ConnectionId connection);
     RoomError SetReady(ConnectionId connection, const Json& data);
     RoomError SetConfig(ConnectionId connection, const Json& data);
@@ -37,7 +42,11 @@ private:
     RoomError CheckHost(ConnectionId connection) const;
     bool IsFull() const { return std::ssize(seats) >= config.maxSlots; }
     int FirstFreeSeat() const;
-    void Announce();
+    struct Change {
+        RoomCommand command;
+        Json data;
+    };
+    void Announce(std::initializer_list<Change> changes = {});
     void TimeOut();
 
     const RoomContext& context;

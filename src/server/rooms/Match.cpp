@@ -153,6 +153,12 @@ bool Match::CanBeForgotten() const {
     });
 }
 
+bool Match::IsHeldFrom(std::string_view address) const {
+    return std::any_of(players.begin(), players.end(), [&](const Player& player) {
+        return player.address == address && (player.connection || !player.resumeToken.empty());
+    });
+}
+
 std::vector<ConnectionId> Match::Stragglers() const {
     std::vector<ConnectionId> stragglers;
     for (const Player& player : players) {

@@ -51,6 +51,8 @@ public:
     void Tick();
 
     bool IsFinished() const { return phase == Phase::Finished; }
+    /// Whether a player from `address` is connected here or may still resume.
+    bool IsHeldFrom(std::string_view address) const;
     bool CanBeForgotten() const;
     /// Connections that would wait for ever on a forgotten match.
     std::vector<ConnectionId> Stragglers() const;

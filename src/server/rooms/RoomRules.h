@@ -8,6 +8,12 @@ struct RoomRules {
     double requestsPerSecond = 5;  ///< for each connection, once its burst is spent
     double requestBurst = 40;
 
+    // What one address may hold, whatever its number of connections.
+    int maxRoomsPerAddress = 8;  ///< lobbies, searches and matches, counted together
+    /// Joins and resumes that find nothing, which are how a code or a token would be guessed.
+    double guessesPerSecond = 10.0 / 60;
+    double guessBurst = 10;
+
     double idleRoom = 600;  ///< until an untouched lobby closes, or a finished match is forgotten
     double quickMatchWait = 8;
     double fillStep = 0.8;      ///< between bots taking their seats

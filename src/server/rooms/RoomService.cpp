@@ -15,6 +15,11 @@ using enum RoomError;
 
 namespace {
 
+bool HasSeatFrom(const std::vector<Seat>& seats, const std::string& address) {
+    return std::any_of(seats.begin(), seats.end(),
+                       [&](const Seat& seat) { return !seat.isBot && seat.address == address; });
+}
+
 Json BuildAck(RoomError error, Json data = nullptr) {
     Json ack{{"err", static_cast<int>(error)}};
     if (!data.is_null()) ack["data"] = std::move(data);
@@ -26,9 +31,12 @@ Json BuildAck(RoomError error, Json data = nullptr) {
 RoomService::RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules)
     : context{host, content, rules} {}
 
+void RoomService::Admit(ConnectionId connection, std::string address) {
+    ClientOf(connection).address = std::move(address);
+}
+
 void RoomService::Request(ConnectionId connection, const Json& arguments, const Reply& reply) {
-    const Client newcomer{RateLimiter(context.rules.requestsPerSecond, context.rules.requestBurst)};
-    Client& client = clients.try_emplace(connection, newcomer).first->second;
+    Client& client = ClientOf(connection);
     if (!client.requests.Allow(context.host.Now())) return reply(BuildAck(RateLimited));
     if (!arguments.is_array() || arguments.empty()) return reply(BuildAck(BadRequest));
 
@@ -39,6 +47,13 @@ void RoomService::Request(ConnectionId connection, const Json& arguments, const 
     Json answer;
     const RoomError error = Handle(connection, command, data, answer);
     reply(BuildAck(error, std::move(answer)));
+}
+
+bool RoomService::HasJoined(ConnectionId connection) const {
+    const auto found = clients.find(connection);
+    if (found == clients.end()) return false;
+    const auto isCaller = [&](const Searcher& searcher) { return searcher.connection == connection; };
+    return !found->second.roomCode.empty() || std::any_of(searchers.begin(), searchers.end(), isCaller);
 }
 
 void RoomService::Disconnect(ConnectionId connection) {
@@ -67,14 +82,15 @@ void RoomService::Tick() {
         match->Tick();
         Settle(code);
     }
+    std::erase_if(guesses, [&](const auto& entry) { return entry.second.IsFull(context.host.Now()); });
 }
 
 RoomError RoomService::Handle(ConnectionId connection, RoomCommand command, const Json& data, Json& answer) {
     switch (command) {
         case RoomCommand::CreateRoom: return CreateRoom(connection, data, answer);
-        case RoomCommand::JoinRoom: return JoinRoom(connection, data, answer);
+        case RoomCommand::JoinRoom: return Guess(connection, [&] { return JoinRoom(connection, data, answer); });
         case RoomCommand::FindMatch: return FindMatch(connection, data);
-        case RoomCommand::Resume: return Resume(connection, data, answer);
+        case RoomCommand::Resume: return Guess(connection, [&] { return Resume(connection, data, answer); });
         case RoomCommand::CancelFind: CancelFind(connection); return Ok;
         case RoomCommand::LeaveRoom:
         case RoomCommand::SetConfig:
@@ -112,10 +128,11 @@ RoomError RoomService::CreateRoom(ConnectionId connection, const Json& data, Jso
     if (!profile) return BadRequest;
     if (!config.IsValid()) return InvalidConfig;
     if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
+    if (const RoomError refusal = CheckShare(connection); refusal != Ok) return refusal;
     if (!HasSpace()) return ServerBusy;
 
     const std::string code = NewCode();
-    lobbies.try_emplace(code, context, code, config, connection, *profile);
+    lobbies.try_emplace(code, context, code, config, connection, *profile, clients.at(connection).address);
     clients.at(connection).roomCode = code;
     answer = {{"code", code}, {"seat", 0}};
     return Ok;
@@ -128,8 +145,11 @@ RoomError RoomService::JoinRoom(ConnectionId connection, const Json& data, Json&
 
     const std::string code = Text::ToUpper(GetString(data, "code"));
     if (!lobbies.contains(code)) return matches.contains(code) ? RoomPlaying : NotFound;
+    if (const RoomError refusal = CheckShare(connection, code); refusal != Ok) return refusal;
     Lobby& lobby = lobbies.at(code);
-    if (const RoomError refusal = lobby.Join(connection, *profile); refusal != Ok) return refusal;
+    if (const RoomError refusal = lobby.Join(connection, *profile, clients.at(connection).address); refusal != Ok) {
+        return refusal;
+    }
 
     clients.at(connection).roomCode = code;
     answer = {{"code", code}, {"seat", lobby.SeatOf(connection).number}};
@@ -140,6 +160,7 @@ RoomError RoomService::FindMatch(ConnectionId connection, const Json& data) {
     const std::optional<Profile> profile = Profile::Read(data);
     if (!profile) return BadRequest;
     if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
+    if (const RoomError refusal = CheckShare(connection); refusal != Ok) return refusal;
 
     const Searcher searcher{connection, *profile, context.host.Now()};
     const auto rival = std::find_if(searchers.begin(), searchers.end(),
@@ -185,6 +206,17 @@ void RoomService::SubmitClip(ConnectionId connection, const Json& data, const Js
                   [reply](RoomError result) { reply(BuildAck(result)); });
 }
 
+template <class Attempt>
+RoomError RoomService::Guess(ConnectionId connection, Attempt attempt) {
+    const RateLimiter full(context.rules.guessesPerSecond, context.rules.guessBurst);
+    RateLimiter& bucket = guesses.try_emplace(clients.at(connection).address, full).first->second;
+    // Refused whatever it would find, or a refusal would tell which codes exist.
+    if (!bucket.Has(context.host.Now())) return RateLimited;
+    const RoomError result = attempt();
+    if (result == NotFound || result == SessionExpired) bucket.Allow(context.host.Now());
+    return result;
+}
+
 // A finished match is no obstacle: it is left here.
 RoomError RoomService::CheckFreeToEnter(ConnectionId connection) {
     const auto isCaller = [&](const Searcher& searcher) { return searcher.connection == connection; };
@@ -193,6 +225,29 @@ RoomError RoomService::CheckFreeToEnter(ConnectionId connection) {
     if (const Match* match = MatchOf(connection); match && !match->IsFinished()) return RoomPlaying;
     LeaveRoom(connection);
     return Ok;
+}
+
+RoomError RoomService::CheckShare(ConnectionId connection, const std::string& code) const {
+    const std::string& address = clients.at(connection).address;
+    if (lobbies.contains(code) && HasSeatFrom(lobbies.at(code).Seats(), address)) return Ok;
+    return HeldBy(address) < context.rules.maxRoomsPerAddress ? Ok : ServerBusy;
+}
+
+// An abandoned match counts until it is forgotten, so that hanging up frees nothing.
+int RoomService::HeldBy(const std::string& address) const {
+    const auto lobbiesHeld = std::count_if(
+        lobbies.begin(), lobbies.end(), [&](const auto& lobby) { return HasSeatFrom(lobby.second.Seats(), address); });
+    const auto matchesHeld = std::count_if(matches.begin(), matches.end(),
+                                           [&](const auto& match) { return match.second->IsHeldFrom(address); });
+    const auto searches = std::count_if(searchers.begin(), searchers.end(), [&](const Searcher& searcher) {
+        return clients.at(searcher.connection).address == address;
+    });
+    return static_cast<int>(lobbiesHeld + matchesHeld + searches);
+}
+
+RoomService::Client& RoomService::ClientOf(ConnectionId connection) {
+    const Client newcomer{RateLimiter(context.rules.requestsPerSecond, context.rules.requestBurst)};
+    return clients.try_emplace(connection, newcomer).first->second;
 }
 
 void RoomService::LeaveRoom(ConnectionId connection) {
@@ -207,9 +262,11 @@ void RoomService::CancelFind(ConnectionId connection) {
 }
 
 void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second) {
-    Match::Setup setup{.code = NewCode(), .seats = {{0, first.profile, first.connection}}, .isQuickMatch = true};
-    setup.seats.push_back(second ? Seat{1, second->profile, second->connection}
-                                 : Seat::ForBot(1, setup.seats, context.content));
+    const auto seatOf = [&](int number, const Searcher& searcher) {
+        return Seat{number, searcher.profile, searcher.connection, clients.at(searcher.connection).address};
+    };
+    Match::Setup setup{.code = NewCode(), .seats = {seatOf(0, first)}, .isQuickMatch = true};
+    setup.seats.push_back(second ? seatOf(1, *second) : Seat::ForBot(1, setup.seats, context.content));
     for (const Seat& seat : setup.seats) {
         if (seat.connection) clients.at(*seat.connection).roomCode = setup.code;
     }

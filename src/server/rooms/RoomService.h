@@ -27,6 +27,10 @@ public:
     RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules);
     RoomService(const RoomService&) = delete;
 
+    /// Names whom a new connection comes from, before its first request. The shares of an address hold for all its
+    /// connections; a connection never named shares the empty address with every other such.
+    void Admit(ConnectionId connection, std::string address);
+
     /// Handles the arguments of a request event: the envelope and, for a take, its bytes as a JSON binary value.
     /// `reply` is called once: after the pushes that the request causes or, for a take, when it has been scored.
     void Request(ConnectionId connection, const Json& arguments, const Reply& reply);
@@ -39,9 +43,13 @@ public:
 
     int RoomCount() const { return static_cast<int>(lobbies.size() + matches.size()); }
 
+    /// Whether the connection is in a lobby, a search or a match.
+    bool HasJoined(ConnectionId connection) const;
+
 private:
     struct Client {
         RateLimiter requests;
+        std::string address;
         std::string roomCode;  ///< empty outside a room
     };
 
@@ -60,7 +68,14 @@ private:
     RoomError Resume(ConnectionId connection, const Json& data, Json& answer);
     void SubmitClip(ConnectionId connection, const Json& data, const Json& arguments, const Reply& reply);
 
+    /// Runs a join or a resume, which counts against the address's guesses when it finds nothing.
+    template <class Attempt>
+    RoomError Guess(ConnectionId connection, Attempt attempt);
     RoomError CheckFreeToEnter(ConnectionId connection);
+    /// Whether the connection's address may hold another room, besides `code` that it may already hold.
+    RoomError CheckShare(ConnectionId connection, const std::string& code = {}) const;
+    int HeldBy(const std::string& address) const;
+    Client& ClientOf(ConnectionId connection);
     void LeaveRoom(ConnectionId connection);
     void CancelFind(ConnectionId connection);
     void StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second);
@@ -76,7 +91,8 @@ private:
     std::map<ConnectionId, Client> clients;
     std::map<std::string, Lobby> lobbies;
     std::map<std::string, std::shared_ptr<Match>> matches;
-    std::vector<Searcher> searchers;  ///< the longest waiting first
+    std::vector<Searcher> searchers;             ///< the longest waiting first
+    std::map<std::string, RateLimiter> guesses;  ///< by address; a full bucket is forgotten
 };
 
 }  // namespace gabblo

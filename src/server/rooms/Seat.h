@@ -22,6 +22,7 @@ struct Seat {
     int number = 0;
     Profile profile;
     std::optional<ConnectionId> connection;  ///< none for a bot, and for a player who is gone
+    std::string address;                     ///< whom the player's connection came from; empty for a bot
     bool isBot = false;
     bool ready = false;
 

@@ -72,6 +72,41 @@ TEST_F(LobbyTest, EachBadRequestGetsItsErrorAndChangesNothing) {
     EXPECT_EQ(ResultOf(stranger), RoomFull);
 }
 
+TEST_F(LobbyTest, EachChangeIsAlsoPushedAloneBeforeTheRoomState) {
+    RoomPlayer& host = NewPlayer();
+    RoomPlayer& guest = NewPlayer();
+    RoomPlayer& watcher = NewPlayer();
+    Gather({.maxSlots = 4, .fillPlayers = false});
+    const std::size_t before = watcher.PushedCommands().size();
+
+    EXPECT_EQ(Ask(guest, SetReady, {{"ready", false}}), Ok);
+    EXPECT_EQ(Ask(host, SetConfig, {{"rounds", 5}}), Ok);
+    host.Leave();
+    Settle();
+    const std::vector<RoomCommand> expected = {ReadyChanged, RoomState,   ConfigChanged, RoomState,
+                                               PlayerLeft,   HostChanged, RoomState};
+    const std::vector<RoomCommand> pushed = watcher.PushedCommands();
+    EXPECT_EQ(std::vector(pushed.begin() + static_cast<std::ptrdiff_t>(before), pushed.end()), expected);
+
+    EXPECT_EQ(watcher.Last(PlayerJoined), watcher.Pushes(RoomState)[0]["seats"][2]);
+    EXPECT_EQ(watcher.Last(ReadyChanged), Json({{"seat", 1}, {"ready", false}}));
+    EXPECT_EQ(watcher.Last(ConfigChanged)["config"]["rounds"], 5);
+    EXPECT_EQ(watcher.Last(PlayerLeft), Json({{"seat", 0}}));
+    EXPECT_EQ(watcher.Last(HostChanged), Json({{"hostSeat", 1}}));
+    EXPECT_EQ(watcher.Last(RoomState)["hostSeat"], 1);
+}
+
+TEST_F(LobbyTest, BotsTakingSeatsArePushedAsPlayersJoining) {
+    RoomPlayer& host = NewPlayer();
+    Gather({.maxSlots = 3});
+    host.Start();
+    Await(host, MatchStart);
+    const std::vector<Json> joined = host.Pushes(PlayerJoined);
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[1]["seat"], 2);
+    EXPECT_EQ(joined[1]["profile"], host.Pushes(RoomState).back()["seats"][2]["profile"]);
+}
+
 TEST_F(LobbyTest, HostIsHandedOverAndSeatsFitASmallerRoom) {
     for (int i = 0; i < 4; ++i) NewPlayer();
     Gather();
@@ -172,7 +207,7 @@ TEST_F(LobbyTest, RoomsAndRequestRatesAreBounded) {
     for (int i = 0; i < 50; ++i) other.Join("GUESS1");
     EXPECT_EQ(ResultOf(other), RateLimited);
     EXPECT_EQ(Ask(host, SetConfig, {{"rounds", 5}}), Ok);
-    network.Advance(1);
+    network.Advance(6);  // a guess comes back every 6 s, a request every 0.2 s
     other.Join(host.Code());
     EXPECT_EQ(ResultOf(other), Ok);
 }

@@ -1,0 +1,87 @@
+#include "server/TrustedProxies.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include <arpa/inet.h>
+
+#include "base/Text.h"
+
+namespace gabblo {
+namespace {
+
+constexpr std::array<std::uint8_t, 12> mappedPrefix{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+
+bool IsMapped(const std::array<std::uint8_t, 16>& bytes) {
+    return std::equal(mappedPrefix.begin(), mappedPrefix.end(), bytes.begin());
+}
+
+}  // namespace
+
+TrustedProxies::TrustedProxies(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        const std::size_t slash = text.find('/');
+        const std::optional<Bytes> start = Parse(std::string_view(text).substr(0, slash));
+        if (!start) throw std::runtime_error("not an address or CIDR block: \"" + text + "\"");
+
+        const bool isV4 = IsMapped(*start) && text.find(':') == std::string::npos;
+        const int width = isV4 ? 32 : 128;
+        int bits = width;
+        if (slash != std::string::npos) {
+            const std::string_view digits = std::string_view(text).substr(slash + 1);
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), bits);
+            if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || bits < 0 ||
+                bits > width) {
+                throw std::runtime_error("not an address or CIDR block: \"" + text + "\"");
+            }
+        }
+        blocks.push_back({*start, bits + 128 - width});
+    }
+}
+
+bool TrustedProxies::Contains(std::string_view address) const {
+    const std::optional<Bytes> bytes = Parse(address);
+    if (!bytes) return false;
+    return std::any_of(blocks.begin(), blocks.end(), [&](const Block& block) {
+        for (int bit = 0; bit < block.bits; ++bit) {
+            const int mask = 0x80 >> (bit % 8);
+            if (((*bytes)[bit / 8] & mask) != (block.start[bit / 8] & mask)) return false;
+        }
+        return true;
+    });
+}
+
+std::string TrustedProxies::ClientOf(std::string_view peer, std::string_view forwardedFor) const {
+    std::string client = Canonical(peer).value_or(std::string(peer));
+    if (!Contains(client)) return client;
+
+    std::vector<std::string> hops = Text::Split(forwardedFor, ',');
+    for (auto hop = hops.rbegin(); hop != hops.rend(); ++hop) {
+        // Each hop was written by the trusted proxy after it; one that is not an address ends what can be believed.
+        const std::optional<std::string> address = Canonical(Text::Trim(*hop));
+        if (!address) break;
+        client = *address;
+        if (!Contains(client)) break;
+    }
+    return client;
+}
+
+std::optional<std::string> TrustedProxies::Canonical(std::string_view address) {
+    const std::optional<Bytes> bytes = Parse(address);
+    if (!bytes) return std::nullopt;
+    char text[INET6_ADDRSTRLEN];
+    if (IsMapped(*bytes)) return inet_ntop(AF_INET, bytes->data() + 12, text, sizeof text);
+    return inet_ntop(AF_INET6, bytes->data(), text, sizeof text);
+}
+
+std::optional<TrustedProxies::Bytes> TrustedProxies::Parse(std::string_view address) {
+    const std::string text(address);
+    Bytes bytes{};
+    if (inet_pton(AF_INET6, text.c_str(), bytes.data()) == 1) return bytes;
+    std::copy(mappedPrefix.begin(), mappedPrefix.end(), bytes.begin());
+    if (inet_pton(AF_INET, text.c_str(), bytes.data() + 12) == 1) return bytes;
+    return std::nullopt;
+}
+
+}  // namespace gabblo

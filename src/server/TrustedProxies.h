@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gabblo {
+
+/// The proxies whose X-Forwarded-For a server believes: each an address or a CIDR block, of IPv4 or IPv6.
+class TrustedProxies {
+public:
+    TrustedProxies() = default;
+
+    /// Raises `std::runtime_error`, naming the text, when one is neither an address nor a block.
+    explicit TrustedProxies(const std::vector<std::string>& blocks);
+
+    bool Contains(std::string_view address) const;
+
+    /// Who is asking: the peer itself, unless it is a trusted proxy; then the rightmost address of `forwardedFor` (the
+    /// header's values joined by commas) that is not one too. A peer that is trusted and names nobody is asking for
+    /// itself. The answer is in `Canonical` form.
+    std::string ClientOf(std::string_view peer, std::string_view forwardedFor) const;
+
+    /// The address in the one form that counts are kept under, an IPv4 address mapped into IPv6 as IPv4; none
+    /// when it is not an address.
+    static std::optional<std::string> Canonical(std::string_view address);
+
+private:
+    /// 16 bytes; IPv4 is kept mapped into IPv6.
+    using Bytes = std::array<std::uint8_t, 16>;
+
+    struct Block {
+        Bytes start;
+        int bits;
+    };
+
+    static std::optional<Bytes> Parse(std::string_view address);
+
+    std::vector<Block> blocks;
+};
+
+}  // namespace gabblo

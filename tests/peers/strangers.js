@@ -1,0 +1,175 @@
+// Reference clients at loopback addresses of their own, one of them trying to crowd out the others.
+// Prints "ok" or what went wrong. Usage: strangers.js URL CASE
+const assert = require("assert").strict;
+const { once } = require("events");
+const { io } = require("socket.io-client");
+const [url, name] = process.argv.slice(2);
+
+const [Ok, NotFound, SessionExpired, RateLimited, ServerBusy] = [0, 3, 13, 14, 15];
+const [CreateRoom, JoinRoom, SetReady, StartMatch, FindMatch, Resume] = [101, 102, 105, 106, 301, 502];
+const [MatchStart] = [451];
+
+const profile = (appVersion = "1.0.0") => ({ name: "Guest", characterId: "Char_1", coins: 0, appVersion });
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function connect(address, forwardedFor) {
+    const socket = io(url, {
+        transports: ["websocket"],
+        reconnection: false,
+        forceNew: true,
+        localAddress: address,
+        extraHeaders: forwardedFor ? { "X-Forwarded-For": forwardedFor } : {},
+    });
+    socket.pushes = [];
+    socket.on("room:cmd", (push) => socket.pushes.push(push));
+    socket.gone = new Promise((resolve) => socket.on("disconnect", resolve));
+    return new Promise((resolve, reject) => {
+        socket.once("connect", () => resolve(socket));
+        socket.once("connect_error", (error) => reject(Object.assign(error, { socket })));
+    });
+}
+
+async function isRefused(address, forwardedFor) {
+    try {
+        (await connect(address, forwardedFor)).close();
+        return false;
+    } catch (error) {
+        error.socket.close();
+        return true;
+    }
+}
+
+// A place given back is free again once the server has seen the close.
+async function connectSoon(address, forwardedFor) {
+    for (let tries = 0; ; ++tries) {
+        try {
+            return await connect(address, forwardedFor);
+        } catch (error) {
+            error.socket.close();
+            if (tries === 100) throw error;
+            await pause(20);
+        }
+    }
+}
+
+const connectMany = (count, address, forwardedFor) =>
+    Promise.all(Array.from({ length: count }, () => connect(address, forwardedFor)));
+
+const ask = async (socket, cmd, data = null) => (await socket.emitWithAck("room:req", { cmd, data })).err;
+const askFor = (socket, cmd, data = null) => socket.emitWithAck("room:req", { cmd, data });
+
+async function nextPush(socket, cmd) {
+    for (;;) {
+        const push = socket.pushes.find((one) => one.cmd === cmd);
+        if (push) return push.data;
+        await once(socket, "room:cmd");
+    }
+}
+
+// Two players from `address` in a room of two that starts its match.
+async function playMatch(address) {
+    const [host, guest] = await connectMany(2, address);
+    const { data } = await askFor(host, CreateRoom, { profile: profile(), config: { maxSlots: 2, fillPlayers: false } });
+    assert.equal(await ask(guest, JoinRoom, { code: data.code, profile: profile() }), Ok);
+    assert.equal(await ask(guest, SetReady, { ready: true }), Ok);
+    assert.equal(await ask(host, StartMatch), Ok);
+    await nextPush(host, MatchStart);
+}
+
+// The server allows 3 connections to an address.
+async function connections() {
+    const attacker = await connectMany(3, "127.0.0.2");
+    assert.ok(await isRefused("127.0.0.2"), "a fourth connection");
+    assert.ok(await isRefused("127.0.0.2", "127.0.0.5"), "a forged forwarded address from an untrusted peer");
+    await connectMany(3, "127.0.0.3");
+
+    attacker[0].close();
+    await connectSoon("127.0.0.2");
+}
+
+// The server trusts the proxy 127.0.0.9 and allows 3 connections to an address.
+async function proxy() {
+    await connectMany(3, "127.0.0.9", "203.0.113.7");
+    const refusals = [
+        "203.0.113.7",
+        "198.51.100.1, 203.0.113.7", // a client may write what it likes before what the proxy saw
+        "203.0.113.7, 127.0.0.9", // a second trusted proxy
+    ];
+    for (const forwardedFor of refusals) assert.ok(await isRefused("127.0.0.9", forwardedFor), forwardedFor);
+    await connectMany(3, "127.0.0.9", "203.0.113.8");
+    // Without the header the proxy is asking for itself.
+    await connectMany(3, "127.0.0.9");
+    assert.ok(await isRefused("127.0.0.9"));
+}
+
+// Searches that nobody can join, each of its own release, fill an address's share of rooms.
+async function searches() {
+    const attacker = await connectMany(9, "127.0.0.2");
+    for (let i = 0; i < 8; ++i) assert.equal(await ask(attacker[i], FindMatch, { profile: profile(`${i + 2}.0`) }), Ok);
+    assert.equal(await ask(attacker[8], FindMatch, { profile: profile("20.0") }), ServerBusy);
+    assert.equal(await ask(attacker[8], CreateRoom, { profile: profile(), config: {} }), ServerBusy);
+
+    const [player] = await connectMany(1, "127.0.0.3");
+    assert.equal(await ask(player, CreateRoom, { profile: profile(), config: {} }), Ok);
+    // A family behind one router.
+    await Promise.all(Array.from({ length: 4 }, () => playMatch("127.0.0.4")));
+}
+
+// Matches against a bot that are hung up at once still count, while they wait for their players to come back.
+async function abandoned() {
+    for (let i = 0; i < 8; ++i) {
+        const socket = await connectSoon("127.0.0.2");
+        assert.equal(await ask(socket, FindMatch, { profile: profile() }), Ok);
+        await nextPush(socket, MatchStart);
+        socket.close();
+    }
+    const socket = await connectSoon("127.0.0.2");
+    assert.equal(await ask(socket, FindMatch, { profile: profile() }), ServerBusy);
+
+    const [player] = await connectMany(1, "127.0.0.3");
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    await nextPush(player, MatchStart);
+}
+
+// Ten failed joins and resumes from one address, over as many connections as it likes, and its guessing stops.
+async function guesses() {
+    const [host, player] = await connectMany(2, "127.0.0.3");
+    const { data } = await askFor(host, CreateRoom, { profile: profile(), config: {} });
+    const guesses = [
+        [JoinRoom, { code: "ZZZZZZ", profile: profile() }, NotFound],
+        [Resume, { code: "ZZZZZZ", seat: 0, token: "x" }, NotFound],
+    ];
+    for (let i = 0; i < 5; ++i) {
+        const [socket] = await connectMany(1, "127.0.0.2");
+        for (const [cmd, request, answer] of guesses) assert.equal(await ask(socket, cmd, request), answer);
+        socket.close();
+    }
+    const [attacker] = await connectMany(1, "127.0.0.2");
+    for (const [cmd, request] of guesses) assert.equal(await ask(attacker, cmd, request), RateLimited);
+    // Even a right guess, or the refusal would tell it apart.
+    assert.equal(await ask(attacker, JoinRoom, { code: data.code, profile: profile() }), RateLimited);
+
+    assert.equal(await ask(player, JoinRoom, { code: "ZZZZZZ", profile: profile() }), NotFound);
+    assert.equal(await ask(player, JoinRoom, { code: data.code, profile: profile() }), Ok);
+}
+
+// The server has 5 places and allows 4 to an address.
+async function fullTable() {
+    const attacker = await connectMany(4, "127.0.0.2");
+    assert.equal(await ask(attacker[0], CreateRoom, { profile: profile(), config: {} }), Ok);
+    const [neighbour] = await connectMany(1, "127.0.0.4");
+    assert.ok(await isRefused("127.0.0.2"));
+
+    // Each newcomer takes the place of the attacker's oldest connection that has joined nothing.
+    await connect("127.0.0.3");
+    await attacker[1].gone;
+    await connect("127.0.0.5");
+    await attacker[2].gone;
+    assert.ok(attacker[0].connected && attacker[3].connected && neighbour.connected);
+    assert.ok(await isRefused("127.0.0.2"), "an address that holds most takes nobody's place");
+}
+
+const cases = { connections, proxy, searches, abandoned, guesses, fullTable };
+cases[name]()
+    .then(() => console.log("ok"), console.log)
+    .finally(() => process.exit());
