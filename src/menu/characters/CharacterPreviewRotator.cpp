@@ -1,6 +1,7 @@
 #include "menu/characters/CharacterPreviewRotator.h"
 
 #include "engine/ui/Canvas.h"
+#include "ui/layout/RootCanvas.h"
 
 namespace gabblo {
 
@@ -18,9 +19,7 @@ void CharacterPreviewRotator::ResetRotation() {
 void CharacterPreviewRotator::OnDrag(const PointerEvent& event) {
     if (!pivot) return;
 
-    // A window with no area has a scale of 0.
-    const float canvasScale = Canvas::ScaleFactorAt(Owner());
-    const float scale = canvasScale > 0 ? canvasScale : 1;
+    const float scale = RootCanvas::Scale(Canvas::ScaleFactorAt(Owner()));
     const float degrees = -degreesPerReferencePixel * event.delta.x / scale;
     pivot->SetRotation(AngleAxis(degrees, worldUp) * pivot->Rotation());
 }
