@@ -119,6 +119,8 @@ void InputField::Refresh() {
     const bool isLit = std::fmod(Time::Unscaled() - blinkStart, blinkSeconds) < blinkSeconds * 0.6;
     label->text = text;
     label->caret = IsFocused() && !readOnly && isLit ? std::optional(caret) : std::nullopt;
+    // In the middle of a centred field, the caret would cut the placeholder in two.
+    label->caretLead = text.empty() && placeholder ? placeholder->GetInChildren<Label>() : nullptr;
     if (!highlight) return;
 
     highlight->SetActive(allSelected);

@@ -101,10 +101,21 @@ void Label::Draw(UiMesh& mesh, Rect area) {
     }
 
     if (caret) {
+        Vec2 centre = CaretCentre(layout, area, *caret);
+        if (text.empty() && caretLead && caretLead->IsActiveAndEnabled()) {
+            Label& lead = *caretLead;
+            const Rect leadArea = lead.Owner().LocalRect();
+            const Vec2 leadCentre = lead.CaretCentre(lead.LaidOutIn(leadArea.Size()), leadArea, 0);
+            centre.x = Owner().ToLocal(lead.Owner().ToWorld(Vec3(leadCentre, 0))).x;
+        }
         const float size = style.size * layout.Scale();
-        const Vec2 centre = origin + layout.PenAfter(*caret) + Vec2(0, TextLayout::middle * size);
         mesh.RoundedRect(Rect::Centred(centre, Vec2(0.07f, 1.05f) * size), size, style.color);
     }
+}
+
+Vec2 Label::CaretCentre(const TextLayout& layout, Rect area, std::size_t characters) const {
+    return Origin(area, style) + layout.PenAfter(characters) +
+           Vec2(0, TextLayout::middle * style.size * layout.Scale());
 }
 
 const TextLayout& Label::LaidOutIn(Vec2 room) {

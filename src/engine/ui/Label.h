@@ -51,7 +51,11 @@ private:
     /// How many characters of a single line come before this screen point, in their reading order.
     std::size_t CaretAt(Vec2 pixel);
 
+    /// The middle of a caret after that many characters, in its own units.
+    Vec2 CaretCentre(const TextLayout& layout, Rect area, std::size_t characters) const;
+
     std::optional<std::size_t> caret;  // drawn after that many characters
+    Handle<Label> caretLead;           // while the text is empty, the caret stands where this one's text begins
     std::unique_ptr<Cache> cache;
 };
 

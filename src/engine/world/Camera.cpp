@@ -32,6 +32,12 @@ std::optional<Vec2> Camera::WorldToScreen(Vec3 point) const {
     return (Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size();
 }
 
+Mat4 Camera::Facing(const Object& canvas) const {
+    const Vec3 centre = canvas.Position();
+    const Quat turn = Owner().Rotation() * glm::inverse(canvas.Rotation());
+    return glm::translate(glm::translate(Mat4(1), centre) * glm::mat4_cast(turn), -centre);
+}
+
 bool Camera::TakeRenderRequest() {
     const bool requested = std::exchange(renderRequested, false);
     return targetTexture && (requested || IsActiveAndEnabled());

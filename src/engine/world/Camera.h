@@ -48,6 +48,10 @@ public:
     /// In window pixels; none for a point behind the camera.
     std::optional<Vec2> WorldToScreen(Vec3 point) const;
 
+    /// Turns the world about a world canvas's object, so that the canvas faces the camera however its parents are
+    /// turned. It is drawn so.
+    Mat4 Facing(const Object& canvas) const;
+
     /// For the renderer: whether the target texture is to be drawn in this frame.
     bool TakeRenderRequest();
 

@@ -55,13 +55,6 @@ Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
 }
 
-/// Turns the world about the canvas, so that the canvas faces the camera however its parents are turned.
-Mat4 FacingCamera(const Canvas& canvas, const Camera& camera) {
-    const Vec3 centre = canvas.Owner().Position();
-    const Quat turn = camera.Owner().Rotation() * glm::inverse(canvas.Owner().Rotation());
-    return glm::translate(glm::translate(Mat4(1), centre) * glm::mat4_cast(turn), -centre);
-}
-
 }  // namespace
 
 WorldPass::WorldPass() : lit(litVertexShader, litShader), unlit(unlitVertexShader, gl::vertexColorShader) {}
@@ -88,7 +81,7 @@ void WorldPass::DrawFrame(const gl::Target& window, CanvasPass& canvases) {
         picture.CopyTo(window);
     }
     for (const Canvas* canvas : view.canvases) {
-        canvases.DrawInWorld(*canvas, camera->ViewProjection(window.size) * FacingCamera(*canvas, *camera), window);
+        canvases.DrawInWorld(*canvas, camera->ViewProjection(window.size) * camera->Facing(canvas->Owner()), window);
     }
 }
 

@@ -14,7 +14,9 @@ public:
     Handle<OnlineConfigView> configView;
     Handle<Object> imgBlock;  ///< up while a start is pending; it must leave the way out uncovered
 
-    static void Show() { Open<PopupLobby>("sảnh"); }
+    /// Shows `entered` until the server tells it more: a state that came before the answer may have been of
+    /// another room.
+    static void Show(RoomState entered) { Open<PopupLobby>("sảnh", std::move(entered)); }
 
     void Init() override;
 

@@ -30,15 +30,17 @@ void RoomRequestPopup::Submit(RoomCommand command, Json data, std::string notice
     SetFormEnabled(false);
     PopupNotification::ShowLoading(std::move(notice));
     data["profile"] = OnlinePayload::BuildProfile();
-    RoomClient::Request(command, data, Guard([this](RoomError result, const Json&) { OnAnswer(result); }));
+    RoomClient::Request(command, data, Guard([this, command, data](RoomError result, const Json& answer) {
+                            OnAnswer(result, RoomState::Entered(command, data, answer));
+                        }));
 }
 
-void RoomRequestPopup::OnAnswer(RoomError result) {
+void RoomRequestPopup::OnAnswer(RoomError result, RoomState entered) {
     pending = false;
     PopupNotification::Close();
     if (result == RoomError::Ok) {
         Hide();
-        PopupLobby::Show();
+        PopupLobby::Show(std::move(entered));
     } else {
         PopupNotification::Show(OnlinePayload::ErrorText(result));
         SetFormEnabled(true);

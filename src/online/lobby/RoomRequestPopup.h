@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/JsonFwd.h"
+#include "online/lobby/RoomState.h"
 #include "protocol/RoomCommand.h"
 #include "protocol/RoomError.h"
 #include "ui/popups/AnimatedPopup.h"
@@ -26,7 +27,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnAnswer(RoomError result);
+    void OnAnswer(RoomError result, RoomState entered);
     void Abandon();
 
     bool pending = false;

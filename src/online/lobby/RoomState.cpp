@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Json.h"
 #include "protocol/OnlinePayload.h"
 
 namespace gabblo {
@@ -14,6 +15,15 @@ RoomState RoomState::Read(const Json& data) {
                    .seats = OnlineSeat::ReadList(data)};
     room.config.maxSlots = std::clamp(room.config.maxSlots, minRoomSeats, maxRoomSeats);
     return room;
+}
+
+RoomState RoomState::Entered(RoomCommand command, const Json& request, const Json& answer) {
+    using namespace OnlinePayload;
+    const int seat = GetInt(answer, "seat", -1);
+    const bool made = command == RoomCommand::CreateRoom;
+    return Read({{"hostSeat", made ? seat : -1},
+                 {"config", made ? GetDict(request, "config") : Json::object()},
+                 {"seats", Json::array({{{"seat", seat}, {"profile", GetDict(request, "profile")}}})}});
 }
 
 const OnlineSeat* RoomState::Find(int seat) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "online/OnlineSeat.h"
+#include "protocol/RoomCommand.h"
 #include "protocol/RoomConfig.h"
 
 namespace gabblo {
@@ -15,6 +16,10 @@ struct RoomState {
     std::vector<OnlineSeat> seats;
 
     static RoomState Read(const Json& data);
+
+    /// The room as the `CreateRoom` or `JoinRoom` answer that let the player in tells it: the player alone in its
+    /// seat, host of a room that it made, with the settings that it asked for.
+    static RoomState Entered(RoomCommand command, const Json& request, const Json& answer);
 
     /// Null when there is no such entry.
     const OnlineSeat* Find(int seat) const;

@@ -8,11 +8,15 @@
 
 namespace gabblo {
 
-std::function<void(RoomView*)> RoomView::OpenerForThisRoom(std::string what) {
-    return [what = std::move(what), session = RoomClient::SessionId(), code = RoomClient::RoomCode()](RoomView* view) {
+std::function<void(RoomView*)> RoomView::OpenerForThisRoom(std::string what, std::optional<RoomState> opening) {
+    return [what = std::move(what), opening = std::move(opening), session = RoomClient::SessionId(),
+            code = RoomClient::RoomCode()](RoomView* view) {
         if (!view) return;
         const bool isSameRoom = session == RoomClient::SessionId() && code && code == RoomClient::RoomCode();
-        if (isSameRoom && !OnlineMatchContext::HasMatch()) return view->Init();
+        if (isSameRoom && !OnlineMatchContext::HasMatch()) {
+            view->opening = opening;
+            return view->Init();
+        }
         Log::Info("[Online] bỏ mở {} vì phòng đã đóng hoặc đã vào trận", what);
     };
 }
@@ -55,7 +59,9 @@ void RoomView::OnCommand(RoomCommand command, const Json& data) {
 }
 
 void RoomView::RenderLastState() {
-    OnRoomState(RoomClient::LastRoomState());
+    const Json state = RoomClient::LastRoomState();
+    if (!state.is_null()) return OnRoomState(state);
+    if (opening && !transitioning) Render(*opening);
 }
 
 void RoomView::OnRoomState(const Json& data) {

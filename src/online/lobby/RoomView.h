@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,10 @@ public:
 
 protected:
     /// Opens T, unless the room has gone or started its match by the time it has loaded; that is logged with `what`.
+    /// Until the server's first state of the room, it shows `opening`, if any.
     template <class T>
-    static void Open(std::string what) {
-        ManagerPopup::ShowPopup<T>(OpenerForThisRoom(std::move(what)));
+    static void Open(std::string what, std::optional<RoomState> opening = {}) {
+        ManagerPopup::ShowPopup<T>(OpenerForThisRoom(std::move(what), std::move(opening)));
     }
 
     virtual void Render(const RoomState& room) = 0;
@@ -41,7 +43,7 @@ protected:
     void OnDisable() override;
 
 private:
-    static std::function<void(RoomView*)> OpenerForThisRoom(std::string what);
+    static std::function<void(RoomView*)> OpenerForThisRoom(std::string what, std::optional<RoomState> opening);
 
     void OnCommand(RoomCommand command, const Json& data);
     void OnRoomState(const Json& data);
@@ -50,6 +52,7 @@ private:
     void CloseWithMessage(std::string message);
     Task<> HideAfterDelay();
 
+    std::optional<RoomState> opening;
     bool transitioning = false;
     Subscription commands, disconnects;
 };

@@ -1,5 +1,6 @@
 #include "scenes/match/MatchScene.h"
 
+#include "engine/ui/KeepsClearOf.h"
 #include "match/effects/ScoreSfxManager.h"
 #include "match/effects/ScoreVfxManager.h"
 #include "scenes/characters/CharacterRig.h"
@@ -45,6 +46,11 @@ void BuildAudience(Object& scene, const Stage& stage) {
     effects.roseThrower->roseTemplate = BuildRose;
 }
 
+/// A name over the stage gives way to the scores, as any label gives way to its neighbours.
+void KeepClearOfScores(const CharacterRig& rig, Handle<Object> scoreArea) {
+    rig.nameplate->Owner().Add<KeepsClearOf>().obstacles = {std::move(scoreArea)};
+}
+
 CharacterRig BuildPlayer(Object& scene, const Stage& stage) {
     Object& player = scene.AddChild("Player");
     player.SetPosition(stage.playerPoint->Position());
@@ -64,6 +70,7 @@ MatchScene::MatchScene(Object& scene, MatchHud& (*addHud)(Object&)) : stage(Buil
     MatchHud& hud = addHud(canvas.AddChild("Hud"));
     BuildHud(hud);
     hud.playerNameplateText = player.nameplate;
+    KeepClearOfScores(player, hud.scoreArea);
 
     steps = scene.AddChild("Director").Add<RoundSteps>();
     steps->roomHalloween = stage.roomHalloween;
@@ -84,8 +91,9 @@ void MatchScene::SetUpSpawner(OpponentSpawner& spawner, Opponent& (*addOpponent)
     spawner.speakPoint = stage.speakPoint;
     spawner.spawnPointVS = stage.spawnPointVS;
     spawner.playerSpawnVS = stage.playerSpawnVS;
-    spawner.botTemplate = [addOpponent, tiers = ShippedVoiceTiers()](Object& bot) {
+    spawner.botTemplate = [addOpponent, tiers = ShippedVoiceTiers(), scoreArea = steps->hud->scoreArea](Object& bot) {
         const CharacterRig rig = BuildCharacterRig(bot, Nameplate::Opponent);
+        KeepClearOfScores(rig, scoreArea);
         bot.Add<AudioSource>();
         bot.Add<BotVoice>().voiceTiers = tiers;
         addOpponent(bot).nameText = rig.nameplate;

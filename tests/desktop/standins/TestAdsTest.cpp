@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "desktop/standins/StandIns.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ShortcutKey.h"
 #include "host/TestHost.h"
 #include "support/Trace.h"
 
@@ -12,6 +15,11 @@ namespace {
 struct FrameCounter : Component {
     void OnUpdate() override { ++frames; }
     int frames = 0;
+};
+
+struct Clicks : Component, PointerHandler {
+    void OnPointerClick(const PointerEvent&) override { ++count; }
+    int count = 0;
 };
 
 struct TestAdsTest : testing::Test {
@@ -54,6 +62,38 @@ TEST_F(TestAdsTest, FullscreenAdsSuspendTheGameAndEachClosesWithinThreeSeconds) 
     EXPECT_GT(game.frames, framesBefore);
     EXPECT_FALSE(host.Shows("Test ad"));
     EXPECT_EQ(trace.Take(), "hidden");
+}
+
+TEST_F(TestAdsTest, EscapeClosesAFullscreenAdOnlyOnceItsCloseButtonShows) {
+    // A popup of the game's, whose close button Escape would press.
+    const Clicks& gameClose = *host.SpawnUi([](Object& root) {
+                                       Object& close = root.AddChild("PopupClose");
+                                       close.rect.sizeDelta = {100, 100};
+                                       close.Add<TouchArea>();
+                                       close.Add<ShortcutKey>();
+                                       close.Add<Clicks>();
+                                   })
+                                   .GetInChildren<Clicks>();
+    ShowNative(AdKind::NativeCollapse, {.anchor = {1, 0}, .size = {468, 220}}, 0);
+    ShowMaxAd(AdFormat::Interstitial);
+    ShowNative(AdKind::NativeFull);
+
+    for (const AdKind kind : {AdKind::Interstitial, AdKind::NativeFull}) {
+        host.RunFor(0.5f);
+        host.Press(Key::Escape);
+        host.Step(3);
+        EXPECT_EQ(services.screen.Fullscreen().value().kind, kind) << "its countdown still runs";
+        ASSERT_TRUE(host.RunUntil([&] { return host.CanTap("TestAd/Close"); }, 3));
+        host.Press(Key::Escape);
+        host.Step(3);
+        EXPECT_NE(services.screen.Fullscreen().value_or(AdCard{}).kind, kind);
+    }
+    EXPECT_FALSE(Engine::IsSuspended());
+    EXPECT_EQ(gameClose.count, 0) << "the game beneath heard nothing";
+
+    host.Press(Key::Escape);
+    EXPECT_EQ(gameClose.count, 1);
+    EXPECT_TRUE(services.screen.Find(AdKind::NativeCollapse)) << "a view that covers part of the screen is no popup";
 }
 
 TEST_F(TestAdsTest, ARewardedAdPaysOnlyWhenWatched) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Bitmap.h"
 #include "engine/ui/InputField.h"
 #include "host/TestHost.h"
 
@@ -68,6 +69,58 @@ TEST_F(InputFieldTest, ATapRightOfARightToLeftNamePutsTheCaretAtItsStart) {
     host.TapAt({field.Owner().WorldRect().max.x - 5, field.Owner().WorldRect().Centre().y});
     host.Type("ا");
     EXPECT_EQ(field.Text(), "امحمد");
+}
+
+TEST(InputFieldCaret, AnEmptyFieldsCaretStandsWhereItsPlaceholderBegins) {
+    TestHost host;
+    const struct {
+        std::string placeholder;
+        Align align;
+        bool rightToLeft = false;
+    } cases[] = {{"CODE", Align::Centre}, {"Your name", Align::Start}, {"الرمز", Align::Centre, true}};
+    for (const auto& [hint, align, rightToLeft] : cases) {
+        SCOPED_TRACE(hint);
+        Object& ui = host.SpawnUi([&](Object& root) {
+            Object& box = root.AddChild("Field");
+            box.rect.sizeDelta = {800, 130};
+            box.Add<TouchArea>();
+            const auto write = [&](std::string name, std::string text, std::uint32_t rgb) -> Label& {
+                Object& line = box.AddChild(std::move(name));
+                line.rect = {.anchorMin{0, 0}, .anchorMax{1, 1}, .sizeDelta{-56, -16}};
+                Label& label = line.Add<Label>();
+                label.text = std::move(text);
+                label.style = {.size = 65, .color = Color::Hex(rgb), .align = align};
+                return label;
+            };
+            auto& input = box.Add<InputField>();
+            input.placeholder = write("Hint", hint, 0x00FF00).Owner();
+            input.label = write("Text", {}, 0xFF0000);
+        });
+        ui.GetInChildren<InputField>()->Focus();
+        host.Step();
+
+        // The columns of the caret, in red, and of the placeholder's letters, in green.
+        const Bitmap picture = host.Capture();
+        Rect caret{picture.size, {}}, letters{picture.size, {}};
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                const Texel texel = picture.At(x, y);
+                Rect& ink = texel.r > 200 && texel.g < 60 ? caret : letters;
+                if (std::max(texel.r, texel.g) > 200)
+                    ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+            }
+        }
+        ASSERT_LT(caret.min.x, caret.max.x) << "no caret shows";
+        if (rightToLeft) {
+            EXPECT_GE(caret.min.x, letters.max.x - 1);
+            EXPECT_LT(caret.min.x - letters.max.x, 16);
+        } else {
+            EXPECT_LE(caret.max.x, letters.min.x + 1);
+            EXPECT_LT(letters.min.x - caret.max.x, 16);
+        }
+        ui.Destroy();
+        host.Step();
+    }
 }
 
 TEST_F(InputFieldTest, APasteLosesControlsAndWhatIsOverTheLimit) {

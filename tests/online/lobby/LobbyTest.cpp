@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "online/OnlineHost.h"
@@ -109,6 +110,60 @@ TEST_F(LobbyTest, AnAcceptedRoomWithoutACodeIsLeftAndTheNextCreateWorks) {
     game.network.roomsAnswer = true;
     game.Tap("PopupRoomSettings/Create");
     game.WaitFor("PopupLobby/Seat0/Player");
+}
+
+TEST_F(LobbyTest, UntilItsOwnStateComesTheLobbyShowsWhatTheAnswerSaid) {
+    const auto seatsShown = [&] {
+        std::string shown;
+        for (int i = 0; i < maxRoomSeats; ++i)
+            shown += game.Find(fmt::format("PopupLobby/Seat{}/Player", i)) ? "P" : "-";
+        return shown;
+    };
+    game.network.roomsAnswer = false;
+    for (const bool hosts : {true, false}) {
+        SCOPED_TRACE(hosts ? "host" : "guest");
+        if (hosts) {
+            game.Tap("CustomRoom");
+            game.Tap("PopupCustomRoom/Create");
+            game.Tap("PopupRoomSettings/Players/3");
+            game.Tap("PopupRoomSettings/Create");
+        } else {
+            JoinByCode("ABC123");
+        }
+        ASSERT_TRUE(game.RunUntil([&] { return RoomClient::IsConnected() && !game.Server().Requests().empty(); }));
+        FakeConnection& server = game.Server();
+        const int seat = hosts ? 0 : 2;
+        // The state of the room that the server had in mind before, which the game drops.
+        server.Push(RoomCommand::RoomState, {{"code", "OTHER1"},
+                                             {"hostSeat", 3},
+                                             {"mySeat", 1},
+                                             {"seats", Json::array({{{"seat", 3}, {"profile", {{"name", "Zed"}}}}})}});
+        server.Ack(0, {{"err", 0}, {"data", {{"code", "ABC123"}, {"seat", seat}}}});
+        game.WaitFor(fmt::format("PopupLobby/Seat{}/Player/You", seat));
+        game.RunFor(1);
+        game.Snapshot(hosts ? "online-lobby-before-its-state-host" : "online-lobby-before-its-state-guest");
+        EXPECT_TRUE(game.Shows("Code : ABC123"));
+        EXPECT_TRUE(game.Shows("Mia") && !game.Shows("Zed"));
+        EXPECT_EQ(seatsShown(), hosts ? "P---" : "--P-") << "the others' seats are empty";
+        EXPECT_EQ(game.Shows("Host"), hosts);
+        EXPECT_EQ(game.Shows("Not ready"), !hosts);
+        EXPECT_EQ(game.Shows("🔒 Set by the host"), !hosts);
+        EXPECT_EQ(game.CanTap("PopupLobby/Start"), hosts);
+        EXPECT_EQ(game.CanTap("PopupLobby/Ready"), !hosts);
+
+        server.Push(
+            RoomCommand::RoomState,
+            {{"code", "ABC123"},
+             {"hostSeat", 0},
+             {"mySeat", seat},
+             {"config", {{"maxSlots", 3}}},
+             {"seats", Json::array({{{"seat", 0}, {"profile", {{"name", hosts ? "Mia" : "Bo"}}}},
+                                    {{"seat", hosts ? 1 : 2}, {"profile", {{"name", hosts ? "Bo" : "Mia"}}}}})}});
+        game.WaitForText("Bo");
+        EXPECT_EQ(seatsShown(), hosts ? "PP--" : "P-P-");
+        game.Tap("PopupLobby/Leave");
+        game.ExpectBackHome();
+    }
 }
 
 TEST_F(LobbyTest, StartWaitsForEveryGuestButTheHostAndForCompanyOrFilling) {

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "core/save/LogicAPI.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "fakenet/RoomPlayer.h"
 #include "online/OnlineHost.h"
 #include "online/OnlineMatchContext.h"
@@ -9,6 +12,7 @@
 #include "online/RoomClient.h"
 #include "online/play/OnlineGameManager.h"
 #include "protocol/OnlinePayload.h"
+#include "ui/overlays/LoadingManager.h"
 
 namespace gabblo {
 namespace {
@@ -83,6 +87,64 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
     game.Tap("PopupResult/Next");
     game.ExpectBackHome();
     EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
+}
+
+// Where a label's letters fall on the screen: what changes when it is hidden.
+Rect InkOf(OnlineHost& game, Label& label) {
+    const Bitmap shown = game.Capture();
+    label.SetEnabled(false);
+    const Bitmap hidden = game.Capture();
+    label.SetEnabled(true);
+    Rect ink{shown.size, {}};
+    for (int y = 0; y < shown.size.y; ++y) {
+        for (int x = 0; x < shown.size.x; ++x) {
+            const glm::ivec4 change = glm::ivec4(shown.At(x, y)) - glm::ivec4(hidden.At(x, y));
+            if (glm::any(glm::greaterThan(glm::abs(change), glm::ivec4(24))))
+                ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+        }
+    }
+    return ink;
+}
+
+TEST(OnlineMatch, TheNamesOnTheStageKeepClearOfTheScores) {
+    OnlineHost game;
+    LogicAPI::SetPlayerName("Ana محمد 王");
+    game.Open();
+    const std::string code = game.CreateRoom(3);
+    RoomPlayer ada(game.network, {.name = "Ada"});
+    RoomPlayer wolf(game.network, {.name = "Wolfgang Amadeus Moz"});
+    for (RoomPlayer* guest : {&ada, &wolf}) {
+        guest->Join(code);
+        guest->SetReady();
+    }
+    game.WaitUntil([&] { return game.CanPress("PopupLobby/Start"); }, "Start cannot be pressed.");
+    game.Tap("PopupLobby/Start");
+    game.WaitForScene("OnlinePlay");
+    game.WaitUntil([&] { return game.Shows("get ready") && !LoadingManager::Instance()->IsShowing(); },
+                   "The stage did not show everyone at their places.");
+    ASSERT_EQ(OnlineMatchContext::MySeat(), 0) << "the player stands at the left";
+
+    const Object& scores = *OnlineGameManager::Instance()->cast->gameUIManager->scoreArea;
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1920, 1080), Vec2(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        game.Resize(size);
+        ASSERT_TRUE(scores.IsActiveInHierarchy());
+        game.Snapshot(fmt::format("online-stage-names-{}x{}", size.x, size.y));
+        int names = 0;
+        for (const Canvas* canvas : Canvas::All()) {
+            Label* name = canvas->mode == Canvas::Mode::World ? canvas->Owner().GetInChildren<Label>() : nullptr;
+            if (!name || name->text.empty()) continue;
+            ++names;
+            const Rect ink = InkOf(game, *name);
+            SCOPED_TRACE(name->text);
+            EXPECT_LT(ink.min.x, ink.max.x) << "it shows";
+            const Rect covered = scores.WorldRect();
+            EXPECT_TRUE(ink.max.x <= covered.min.x || ink.min.x >= covered.max.x || ink.max.y <= covered.min.y ||
+                        ink.min.y >= covered.max.y)
+                << "its letters run from " << ink.min.x << " to " << ink.max.x << ", the scores to " << covered.max.x;
+        }
+        EXPECT_EQ(names, 3);
+    }
 }
 
 TEST(OnlineMatch, AnAbsentPlayerIsPlayedByABotUntilTheyComeBack) {

@@ -4,6 +4,7 @@
 
 #include "desktop/standins/ads/AdScreen.h"
 #include "desktop/standins/view/CardKit.h"
+#include "engine/ui/ShortcutKey.h"
 
 namespace gabblo {
 
@@ -114,6 +115,8 @@ void AdCardView::BuildFullscreen(const MockProduct& product) {
     if (card.kind == AdKind::Rewarded)
         reward = AddPill(Owner(), "Reward", At({0.5f, 0}, {0, 120}, {900, 92}), {}, shade, white);
     AddClose(At({1, 1}, {-48, -40}, Vec2(112)));
+    // As the game's popups do. Only while its button shows, so the ad's own countdown still holds.
+    close->Add<ShortcutKey>().key = Key::Escape;
 }
 
 void AdCardView::BuildStrip(const MockProduct& product, Vec2 size) {

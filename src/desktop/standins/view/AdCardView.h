@@ -8,7 +8,8 @@ namespace gabblo {
 class AdScreen;
 struct MockProduct;
 
-/// Draws one test ad, for a made-up product. Its buttons are named "Action" and "Close".
+/// Draws one test ad, for a made-up product. Its buttons are named "Action" and "Close"; Escape presses the Close of a
+/// full-screen one while it shows.
 class AdCardView : public Component {
 public:
     /// Of the canvas that holds the ads that are not full-screen.
