@@ -9,6 +9,7 @@
 #include "online/RoomClient.h"
 #include "online/play/OnlineGameManager.h"
 #include "protocol/OnlinePayload.h"
+#include "ui/overlays/LoadingManager.h"
 
 namespace gabblo {
 namespace {
@@ -134,6 +135,32 @@ TEST(OnlineMatch, AQuickMatchIntroducesTheRivalThenPlaysFromTheSecondSeat) {
     game.PlayToResult();
     EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
     EXPECT_EQ(game.CountEvents("count_player_end"), 0) << "only for a room's match";
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+// Its template may be missing, or the game quitting: the overlay is then gone, and the scenes change without it.
+TEST(OnlineMatch, EveryWayIntoAMatchAndOutOfItGoesOnWithoutTheLoadingOverlay) {
+    OnlineHost game;
+    game.Open();
+    LoadingManager::Instance()->Owner().Destroy();
+    game.Step();
+    ASSERT_FALSE(LoadingManager::Instance());
+
+    game.Tap("Challenge");
+    game.WaitFor("LevelSelectPopup");
+    game.Tap("Level1");
+    game.WaitForScene("Play");
+    game.Tap("Hud/Home");
+    game.Tap("PopupBackHome/Leave");
+    game.ExpectBackHome();
+
+    RoomPlayer ada(game.network, {.name = "Ada"});
+    ada.FindMatch();
+    game.Tap("OnlineVersus");
+    game.WaitForScene("OnlinePlay");
+    game.Tap("Home");
+    game.Tap("PopupBackHome/Leave");
+    game.ExpectBackHome();
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
