@@ -141,6 +141,21 @@ TEST(GameManager, SilenceLosesTheLevel) {
     EXPECT_FALSE(MenuFlow::ConsumeOpenLevelSelect() || MenuFlow::ConsumeShowOneVsOneUnlock());
 }
 
+// Its waveform looks as full as a good take's, so the log has to say why it scores nothing: once in each match.
+TEST(GameManager, ATakeTooQuietToCountIsToldOfOnceAMatch) {
+    Game game;
+    int told = 0;
+    for (const Voice voice : {Voice::Quiet, Voice::Good, Voice::Quiet}) {
+        StartLevel(game, 0);
+        PlayToResult(game, voice);
+        EXPECT_EQ(Hud().PlayerTotalScore() == 0, voice == Voice::Quiet);
+        told += voice == Voice::Quiet;
+        EXPECT_EQ(game.log.Count("below the level that counts as a voice"), told);
+        game.Tap(voice == Voice::Quiet ? "PopupResult/Retry" : "PopupResult/Next");
+        game.ExpectCleanMenu();
+    }
+}
+
 TEST(GameManager, AVersusMatchUsesTheLineUpAndSavesNoLevel) {
     Game game;
     GameSession& session = *MatchTables::Shared().session;
