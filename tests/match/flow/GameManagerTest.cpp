@@ -11,6 +11,7 @@
 #include "match/data/MenuFlow.h"
 #include "match/flow/GameManager.h"
 #include "ui/overlays/LoadingManager.h"
+#include "voice/Tones.h"
 
 namespace gabblo {
 namespace {
@@ -154,6 +155,18 @@ TEST(GameManager, ATakeTooQuietToCountIsToldOfOnceAMatch) {
         game.Tap(voice == Voice::Quiet ? "PopupResult/Retry" : "PopupResult/Next");
         game.ExpectCleanMenu();
     }
+}
+
+// A microphone seldom records at the sample's rate, and a take heard at its own rate loses a few points.
+TEST(GameManager, HearsATakeAtTheRateOfItsSample) {
+    Game game;
+    Assets::Register<AudioClip>("tune.wav", [] { return Tones({{0.3}, {0.5, 180}, {0.3}, {0.7, 240}, {0.2}}, 22050); });
+    Assets::Register<LevelData>("Levels/1", [] { return LevelData{.sampleRefs = {"tune.wav"}, .easyBotCount = 1}; });
+    game.microphone.rates = {48000, 48000};
+    StartLevel(game, 0);
+    PlayToResult(game, Voice::Good);
+    EXPECT_EQ(GameManager::Instance()->steps->voiceManager->RecordedClip()->frequency, 48000);
+    EXPECT_EQ(Hud().PlayerTotalScore(), 100);
 }
 
 TEST(GameManager, AVersusMatchUsesTheLineUpAndSavesNoLevel) {
