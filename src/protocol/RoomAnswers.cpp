@@ -1,5 +1,6 @@
 #include "protocol/RoomAnswers.h"
 
+#include <optional>
 #include <set>
 
 #include "base/Json.h"
@@ -16,15 +17,15 @@ bool HasCode(const Json& data) {
     return code && !code->empty();
 }
 
-// The entries that a reader of "seats" takes: the first four.
-bool HasDistinctSeatsWith(const Json& data, int ownSeat) {
+// The entries that a reader of "seats" takes, the first four; none when one of them is not a seat or comes twice.
+std::optional<std::set<int>> DistinctSeats(const Json& data) {
     std::set<int> seats;
     for (const Json& entry : GetList(data, "seats")) {
         if (std::ssize(seats) == maxRoomSeats) break;
         const int seat = GetInt(entry, "seat", -1);
-        if (!IsSeat(seat) || !seats.insert(seat).second) return false;
+        if (!IsSeat(seat) || !seats.insert(seat).second) return std::nullopt;
     }
-    return seats.contains(ownSeat);
+    return seats;
 }
 
 }  // namespace
@@ -40,8 +41,10 @@ RoomError ReadResult(const Json& ack) {
 
 bool IsPlayableMatch(const Json& data) {
     const int rounds = GetInt(data, "rounds", RoomConfig().rounds);
-    return HasCode(data) && rounds >= 1 && rounds <= maxMatchRounds &&
-           HasDistinctSeatsWith(data, GetInt(data, "mySeat", -1));
+    const std::optional<std::set<int>> seats = DistinctSeats(data);
+    const bool isQuickMatch = GetString(data, "mode") == quickMatchMode;
+    return HasCode(data) && rounds >= 1 && rounds <= maxMatchRounds && seats &&
+           seats->contains(GetInt(data, "mySeat", -1)) && (!isQuickMatch || std::ssize(*seats) == quickMatchSeats);
 }
 
 bool IsUsableAnswer(RoomCommand command, const Json& request, const Json& answer) {

@@ -19,7 +19,7 @@ bool IsSeat(int seat);
 RoomError ReadResult(const Json& ack);
 
 /// The data of a `MatchStart`, or of the answer to `Resume`: a code, a round count from 1 to `maxMatchRounds`, and
-/// distinct seats among which is the player's own.
+/// distinct seats among which is the player's own; a quick one-versus-one has exactly two.
 bool IsPlayableMatch(const Json& data);
 
 /// Whether an `Ok` answer to `request` holds what the client goes on with: a room's code and seat, or a match to

@@ -13,8 +13,9 @@ constexpr int roomCodeLength = 6;
 
 /// The "reason" of `RoomClosed` for a room that stood idle too long.
 constexpr int roomTimedOutReason = 3;
-/// The "mode" of a quick one-versus-one.
+/// The "mode" of a quick one-versus-one, which has two seats.
 constexpr std::string_view quickMatchMode = "pvp";
+constexpr int quickMatchSeats = 2;
 /// The "state" of a room whose empty seats are being filled.
 constexpr std::string_view fillingRoomState = "filling";
 /// The "phase" of a resumed round that the client plays from its start.

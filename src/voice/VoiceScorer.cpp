@@ -16,6 +16,8 @@
 namespace gabblo::VoiceScorer {
 namespace {
 
+constexpr char silentRecordingNote[] = "recording is silent";
+
 int ToScoreInt(float value) {
     return std::isfinite(value) ? std::clamp(RoundToInt(value), 0, 100) : 0;
 }
@@ -159,7 +161,7 @@ VoiceScoreResult Score(const AudioClip& sample, const AudioClip& recording) {
         result.note = "sample has no audible frame";
         Log::Warning("VoiceScorer: The sample clip has no audible frame; scoring 0.");
     } else if (heard.peakRms < ClipSilenceGateRms) {
-        result.note = "recording is silent";
+        result.note = silentRecordingNote;
     } else {
         ScoreAspects(wanted, heard, result);
     }
@@ -189,3 +191,11 @@ VoiceScoreResult ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& recor
 }
 
 }  // namespace gabblo::VoiceScorer
+
+namespace gabblo {
+
+bool VoiceScoreResult::IsSilentRecording() const {
+    return note == VoiceScorer::silentRecordingNote;
+}
+
+}  // namespace gabblo

@@ -21,6 +21,9 @@ struct VoiceScoreResult {
     int activeFrames = 0;  ///< 20 ms frames of the recording that are loud enough to count
     std::string note;      ///< why nothing was scored; empty otherwise
 
+    /// Whether nothing was scored because the recording's loudest frame was below the level that counts as a voice.
+    bool IsSilentRecording() const;
+
     bool operator==(const VoiceScoreResult&) const = default;
 };
 

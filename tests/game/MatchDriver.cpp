@@ -36,9 +36,13 @@ void StartVersus(GameHost& host, int matchIndex) {
 }
 
 void Speak(TestHost& host, Voice voice) {
-    host.microphone.player = [voice] {
+    host.microphone.player = [voice]() -> AudioClipPtr {
         const GameManager* match = GameManager::Instance();
-        return match && voice == Voice::Good ? match->CurrentSample() : nullptr;
+        if (!match || !match->CurrentSample() || voice == Voice::Silent) return nullptr;
+        if (voice == Voice::Good) return match->CurrentSample();
+        auto quiet = std::make_shared<AudioClip>(*match->CurrentSample());
+        for (float& value : quiet->samples) value /= 25;
+        return quiet;
     };
 }
 

@@ -55,6 +55,23 @@ TEST(SystemNetwork, WebRequestsReportStatusBodyOrWhyNot) {
     }
 }
 
+// The peer's page of 5 MiB, against caps on either side of its length and the default one.
+TEST(SystemNetwork, AnAnswerLongerThanItsCapIsAFailureThatSaysSo) {
+    ChildProcess peer = StartNodePeer("server.js");
+    const std::string url = UrlOf(peer) + "/huge";
+    SystemNetwork network({});
+    constexpr std::size_t length = 5 << 20;
+
+    const WebResponse whole = Fetch(network, {url, 60s, {}, length});
+    EXPECT_EQ(whole.status, 200) << whole.error;
+    EXPECT_EQ(whole.body.size(), length);
+
+    const WebResponse cut = Fetch(network, {url, 60s, {}, length - 1});
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_EQ(cut.error, "the answer is longer than 5242879 bytes");
+    EXPECT_EQ(Fetch(network, {url}).error, "the answer is longer than 1048576 bytes");
+}
+
 TEST(SystemNetwork, ResolvesFixedAndRealNames) {
     SystemNetwork network({.serverUrl = "http://127.0.0.1:1", .fixedHosts = {{"ads.invalid", {"192.0.2.1"}}}});
     EXPECT_NE(network.GetReachability(), Reachability::NotReachable);

@@ -40,6 +40,12 @@ TEST(RoomAnswers, AMatchNeedsACodeRoundsItCanPlayAndDistinctSeatsWithOurOwn) {
         {{{"seats", Seats({1, "x"})}}, false},
         {{{"seats", Seats({0, 2, 3, 4, 1})}}, false},
         {{{"seats", "many"}}, false},
+        {{{"mode", "pvp"}}, true},
+        {{{"mode", "pvp"}, {"seats", Seats({3, 1})}}, true},
+        {{{"mode", "pvp"}, {"seats", Seats({1})}}, false},
+        {{{"mode", "pvp"}, {"seats", Seats({0, 1, 2, 3})}}, false},
+        {{{"mode", "pvp"}, {"seats", Seats({0, 1, 2})}}, false},
+        {{{"mode", "room"}, {"seats", Seats({0, 1, 2, 3})}}, true},
     };
     for (const auto& [changes, playable] : cases) {
         Json data = duel;

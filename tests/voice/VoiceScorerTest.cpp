@@ -121,6 +121,8 @@ TEST(VoiceScorer, SaysWhyNothingWasScored) {
     EXPECT_EQ(Score(std::make_shared<AudioClip>(Tune()), nullptr), VoiceScoreResult{.note = "missing clip"});
     EXPECT_THAT(log.Warnings(), ElementsAre("VoiceScorer: The sample clip has no audible frame; scoring 0.",
                                             "VoiceScorer: Cannot score a missing audio clip."));
+    EXPECT_TRUE(Score(Tune(), whisper).IsSilentRecording());
+    EXPECT_FALSE(Score(silence, whisper).IsSilentRecording() || Score(Tune(), Tune()).IsSilentRecording());
 }
 
 TEST(VoiceScorer, StaysInRangeOnBrokenInput) {

@@ -1,5 +1,7 @@
 #include "match/flow/GameManager.h"
 
+#include <utility>
+
 #include "ads/AdsManager.h"
 #include "base/Log.h"
 #include "core/analytics/VoctoAnalytics.h"
@@ -13,17 +15,6 @@
 
 namespace gabblo {
 namespace {
-
-int ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& take) {
-    const VoiceScoreResult score = VoiceScorer::ScoreTake(sample, take);
-    Log::Info("Voice score: {0}/100 | Pitch: {1} | Timing: {2} | Timbre: {3} | Power: {4}", score.total, score.pitch,
-              score.timing, score.timbre, score.power);
-    Log::Info(
-        "  detail: offset {0:.1f} semitone | pause {1} | sustain {2} | segments {3} vs {4} | active frames {5}{6}",
-        score.pitchOffsetSemitones, score.pauseScore, score.sustainScore, score.sampleSegments, score.recordingSegments,
-        score.activeFrames, score.note.empty() ? "" : " | " + score.note);
-    return score.total;
-}
 
 // One for each bot; all null when the round has no recorded voices.
 std::vector<AudioClipPtr> BuildBotVoiceAssignment(const std::vector<AudioClipPtr>& clips, std::size_t botCount) {
@@ -150,6 +141,23 @@ Task<> GameManager::RunSamplePhase() {
     } else {
         Log::Warning("GameManager: round {0} không có sound sample, bỏ qua popup.", currentIndex + 1);
     }
+}
+
+int GameManager::ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& take) {
+    const VoiceScoreResult score = VoiceScorer::ScoreTake(sample, take);
+    Log::Info("Voice score: {0}/100 | Pitch: {1} | Timing: {2} | Timbre: {3} | Power: {4}", score.total, score.pitch,
+              score.timing, score.timbre, score.power);
+    Log::Info(
+        "  detail: offset {0:.1f} semitone | pause {1} | sustain {2} | segments {3} vs {4} | active frames {5}{6}",
+        score.pitchOffsetSemitones, score.pauseScore, score.sustainScore, score.sampleSegments, score.recordingSegments,
+        score.activeFrames, score.note.empty() ? "" : " | " + score.note);
+    // The waveform is drawn to its own peak, so a quiet microphone looks fine on screen.
+    if (score.IsSilentRecording() && !std::exchange(toldOfASilentTake, true)) {
+        Log::Info(
+            "GameManager: The take was below the level that counts as a voice, so it scored 0. If the player "
+            "spoke, the microphone's input level is too low: raise it in the system's sound settings.");
+    }
+    return score.total;
 }
 
 Task<> GameManager::RecordFlow(AudioClipPtr sample) {

@@ -66,6 +66,7 @@ private:
     Task<> RunRounds();
     Task<> RunSamplePhase();
     Task<> RecordFlow(AudioClipPtr sample);
+    int ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& take);
     Task<> PlayBotTurns(AudioClipPtr sample);
     void StopRounds();
 
@@ -79,6 +80,7 @@ private:
     Routine roundsRoutine;
     Subscription leaving;
     bool hasLeft = false;
+    bool toldOfASilentTake = false;  ///< once a match is enough
 };
 
 }  // namespace gabblo

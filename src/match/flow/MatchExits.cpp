@@ -48,7 +48,9 @@ bool MatchExits::TryLeave(void (*request)(), bool autoHide) {
 
     Leaving.Raise();
     request();
-    LoadingManager::Instance()->ShowLoading([menu = menuSceneName] { Scenes::Load(menu); }, autoHide);
+    const Action load = [menu = menuSceneName] { Scenes::Load(menu); };
+    LoadingManager* loading = LoadingManager::Instance();
+    loading ? loading->ShowLoading(load, autoHide) : load();
     return true;
 }
 

@@ -7,7 +7,9 @@
 namespace gabblo::MatchLaunch {
 
 void WithoutAd(const std::string& sceneName) {
-    LoadingManager::Instance()->ShowLoading([sceneName] { Scenes::Load(sceneName); }, false);
+    const Action load = [sceneName] { Scenes::Load(sceneName); };
+    LoadingManager* loading = LoadingManager::Instance();
+    loading ? loading->ShowLoading(load, false) : load();
 }
 
 void AfterAd(const std::string& sceneName) {

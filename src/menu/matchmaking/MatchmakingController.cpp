@@ -268,14 +268,16 @@ void MatchmakingController::OnOnlineVersusReady() {
 }
 
 void MatchmakingController::LoadOnlinePlay() {
-    LoadingManager::Instance()->ShowLoading(Guard([this] {
+    const Action load = Guard([this] {
         if (QuickMatchSearch::HasLiveMatch()) {
             Scenes::Load(onlinePlaySceneName);
         } else {
             ReturnFromOnline();
-            LoadingManager::Instance()->HideLoading();
+            if (LoadingManager* loading = LoadingManager::Instance()) loading->HideLoading();
         }
-    }));
+    });
+    LoadingManager* loading = LoadingManager::Instance();
+    loading ? loading->ShowLoading(load) : load();
 }
 
 void MatchmakingController::ReturnFromOnline() {

@@ -230,7 +230,9 @@ void OnlineGameManager::EndMatch() {
 
 void OnlineGameManager::LoadMenu() {
     Time::SetScale(1);
-    LoadingManager::Instance()->ShowLoading([menu = menuSceneName] { Scenes::Load(menu); });
+    const Action load = [menu = menuSceneName] { Scenes::Load(menu); };
+    LoadingManager* loading = LoadingManager::Instance();
+    loading ? loading->ShowLoading(load) : load();
 }
 
 }  // namespace gabblo

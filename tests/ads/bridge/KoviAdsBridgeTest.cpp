@@ -8,6 +8,7 @@
 #include "ads/bridge/ListenerTrace.h"
 #include "desktop/standins/StandIns.h"
 #include "host/TestHost.h"
+#include "support/LogCapture.h"
 
 namespace gabblo {
 namespace {
@@ -176,6 +177,49 @@ TEST(NativeAdsListenerProxy, AnEmptySlotReadsNoneOfItsArguments) {
         EXPECT_NO_THROW(proxy.Call(method, {})) << method;
         EXPECT_NO_THROW(proxy.Call(method, {std::string("odd")})) << method;
     }
+}
+
+// As an SDK of another version, or a broken one, might call. None of it may throw on the SDK's thread.
+TEST(NativeAdsListenerProxy, ACallWhoseArgumentsDoNotFitIsLoggedAndDropped) {
+    // A revenue object with some getters changed; one changed to nothing is missing.
+    const auto revenue = [](std::map<std::string, JavaValue> changes) {
+        std::map<std::string, JavaValue> getters{{"getAdPlatform", "p"},
+                                                 {"getAdFormat", "f"},
+                                                 {"getAdUnitId", "u"},
+                                                 {"getValueMicros", std::int64_t{5}},
+                                                 {"getCurrencyCode", "EUR"}};
+        for (auto& [getter, value] : changes) getters[getter] = std::move(value);
+        std::erase_if(getters,
+                      [](const auto& getter) { return std::holds_alternative<std::monostate>(getter.second); });
+        return MakeJavaRecord("Revenue", std::move(getters));
+    };
+    const std::pair<const char*, JavaArguments> calls[] = {
+        {"onAdShowing", {}},
+        {"onAdShowing", {std::string("2")}},
+        {"onAdShowing", {std::int64_t{2}}},
+        {"onAdShowing", {2, 3}},
+        {"onHasAds", {}},
+        {"onHasAds", {1}},
+        {"onHasAds", {JavaRef()}},
+        {"onAdsRevenue", {}},
+        {"onAdsRevenue", {std::string("revenue")}},
+        {"onAdsRevenue", {revenue({}), revenue({})}},
+        {"onAdsRevenue", {revenue({{"getValueMicros", 5}})}},
+        {"onAdsRevenue", {revenue({{"getAdUnitId", JavaRef()}})}},
+        {"onAdsRevenue", {revenue({{"getCurrencyCode", std::monostate()}})}},
+    };
+    ListenerTrace trace;
+    NativeAdsListenerProxy proxy(trace.Listener());
+    for (const auto& [method, arguments] : calls) {
+        const LogCapture log;
+        EXPECT_NO_THROW(proxy.Call(method, arguments)) << method << " " << arguments.size();
+        EXPECT_THAT(log.Warnings(), ElementsAre(std::string("[AndroidSdkBridge] ") + method +
+                                                ": the SDK's arguments do not fit, so the call is dropped."));
+        EXPECT_EQ(trace.Take(), "") << method << " " << arguments.size();
+    }
+    proxy.Call("onAdsRevenue", {revenue({})});
+    proxy.Call("onAdShowing", {2});
+    EXPECT_EQ(trace.Take(), "revenue:p/f/u/5/EUR showing:2");
 }
 
 struct KoviAdsBridgeTest : testing::Test {

@@ -11,6 +11,7 @@
 #include "match/data/MenuFlow.h"
 #include "match/flow/GameManager.h"
 #include "ui/overlays/LoadingManager.h"
+#include "voice/Tones.h"
 
 namespace gabblo {
 namespace {
@@ -139,6 +140,33 @@ TEST(GameManager, SilenceLosesTheLevel) {
     EXPECT_EQ(GameProgress::HighestUnlockedLevel(), 0);
     EXPECT_TRUE(MenuFlow::ConsumeOpenCustomRoom());
     EXPECT_FALSE(MenuFlow::ConsumeOpenLevelSelect() || MenuFlow::ConsumeShowOneVsOneUnlock());
+}
+
+// Its waveform looks as full as a good take's, so the log has to say why it scores nothing: once in each match.
+TEST(GameManager, ATakeTooQuietToCountIsToldOfOnceAMatch) {
+    Game game;
+    int told = 0;
+    for (const Voice voice : {Voice::Quiet, Voice::Good, Voice::Quiet}) {
+        StartLevel(game, 0);
+        PlayToResult(game, voice);
+        EXPECT_EQ(Hud().PlayerTotalScore() == 0, voice == Voice::Quiet);
+        told += voice == Voice::Quiet;
+        EXPECT_EQ(game.log.Count("below the level that counts as a voice"), told);
+        game.Tap(voice == Voice::Quiet ? "PopupResult/Retry" : "PopupResult/Next");
+        game.ExpectCleanMenu();
+    }
+}
+
+// A microphone seldom records at the sample's rate, and a take heard at its own rate loses a few points.
+TEST(GameManager, HearsATakeAtTheRateOfItsSample) {
+    Game game;
+    Assets::Register<AudioClip>("tune.wav", [] { return Tones({{0.3}, {0.5, 180}, {0.3}, {0.7, 240}, {0.2}}, 22050); });
+    Assets::Register<LevelData>("Levels/1", [] { return LevelData{.sampleRefs = {"tune.wav"}, .easyBotCount = 1}; });
+    game.microphone.rates = {48000, 48000};
+    StartLevel(game, 0);
+    PlayToResult(game, Voice::Good);
+    EXPECT_EQ(GameManager::Instance()->steps->voiceManager->RecordedClip()->frequency, 48000);
+    EXPECT_EQ(Hud().PlayerTotalScore(), 100);
 }
 
 TEST(GameManager, AVersusMatchUsesTheLineUpAndSavesNoLevel) {

@@ -67,6 +67,8 @@ TEST_F(HostileServerTest, AMatchOutsideTheProtocolIsLeftWithItsMessageAndANewRoo
         {{"seats", Json::array({Seat(0, "Mia"), Seat(9, "Ada")})}},
         {{"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada"), Seat(2, "Bo"), Seat(3, "Cy"), Seat(4, "Di")})},
          {"mySeat", 4}},
+        {{"mode", "pvp"}, {"seats", Json::array({Seat(0, "Mia"), Seat(1, "Ada"), Seat(2, "Bo"), Seat(3, "Cy")})}},
+        {{"mode", "pvp"}, {"seats", Json::array({Seat(0, "Mia")})}},
     };
     for (const Json& change : changes) {
         SCOPED_TRACE(change.dump());

@@ -199,6 +199,32 @@ TEST(OnlineMatch, AQuickMatchIntroducesTheRivalThenPlaysFromTheSecondSeat) {
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
+// Its template may be missing, or the game quitting: the overlay is then gone, and the scenes change without it.
+TEST(OnlineMatch, EveryWayIntoAMatchAndOutOfItGoesOnWithoutTheLoadingOverlay) {
+    OnlineHost game;
+    game.Open();
+    LoadingManager::Instance()->Owner().Destroy();
+    game.Step();
+    ASSERT_FALSE(LoadingManager::Instance());
+
+    game.Tap("Challenge");
+    game.WaitFor("LevelSelectPopup");
+    game.Tap("Level1");
+    game.WaitForScene("Play");
+    game.Tap("Hud/Home");
+    game.Tap("PopupBackHome/Leave");
+    game.ExpectBackHome();
+
+    RoomPlayer ada(game.network, {.name = "Ada"});
+    ada.FindMatch();
+    game.Tap("OnlineVersus");
+    game.WaitForScene("OnlinePlay");
+    game.Tap("Home");
+    game.Tap("PopupBackHome/Leave");
+    game.ExpectBackHome();
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
 struct Phase {
     const char* name;
     std::function<bool(const OnlineHost&, int round)> reached;
