@@ -55,8 +55,7 @@ Task<> GameManager::SetUp() {
     co_await ObtainPopups();
     if (!level) level = co_await session->LoadActiveLevelAsync();
     co_await SpawnBots();
-    LoadingManager* loading = LoadingManager::Instance();
-    if (loading && level && std::ssize(bots) == level->TotalBotCount()) loading->HideLoading();
+    if (level && std::ssize(bots) == level->TotalBotCount()) LoadingManager::HideIfAny();
 
     SetUpHud();
     if (!session->IsOneVsOne()) VoctoAnalytics::LogStartLevel(CurrentLevelNumber());

@@ -48,9 +48,7 @@ bool MatchExits::TryLeave(void (*request)(), bool autoHide) {
 
     Leaving.Raise();
     request();
-    const Action load = [menu = menuSceneName] { Scenes::Load(menu); };
-    LoadingManager* loading = LoadingManager::Instance();
-    loading ? loading->ShowLoading(load, autoHide) : load();
+    LoadingManager::ShowLoadingOrRun([menu = menuSceneName] { Scenes::Load(menu); }, autoHide);
     return true;
 }
 

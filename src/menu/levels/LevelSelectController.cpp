@@ -21,7 +21,7 @@ void LevelSelectController::OnStart() {
 Task<> LevelSelectController::Open(bool hideLoadingWhenShown) {
     popup = co_await ManagerPopup::ShowPopup<LevelSelectPopup>();
     if (popup) ShowLevels();
-    if (hideLoadingWhenShown && LoadingManager::Instance()) LoadingManager::Instance()->HideLoading();
+    if (hideLoadingWhenShown) LoadingManager::HideIfAny();
 }
 
 void LevelSelectController::ShowLevels() {

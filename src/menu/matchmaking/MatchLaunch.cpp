@@ -7,9 +7,7 @@
 namespace gabblo::MatchLaunch {
 
 void WithoutAd(const std::string& sceneName) {
-    const Action load = [sceneName] { Scenes::Load(sceneName); };
-    LoadingManager* loading = LoadingManager::Instance();
-    loading ? loading->ShowLoading(load, false) : load();
+    LoadingManager::ShowLoadingOrRun([sceneName] { Scenes::Load(sceneName); }, false);
 }
 
 void AfterAd(const std::string& sceneName) {

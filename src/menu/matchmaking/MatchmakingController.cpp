@@ -268,16 +268,14 @@ void MatchmakingController::OnOnlineVersusReady() {
 }
 
 void MatchmakingController::LoadOnlinePlay() {
-    const Action load = Guard([this] {
+    LoadingManager::ShowLoadingOrRun(Guard([this] {
         if (QuickMatchSearch::HasLiveMatch()) {
             Scenes::Load(onlinePlaySceneName);
         } else {
             ReturnFromOnline();
-            if (LoadingManager* loading = LoadingManager::Instance()) loading->HideLoading();
+            LoadingManager::HideIfAny();
         }
-    });
-    LoadingManager* loading = LoadingManager::Instance();
-    loading ? loading->ShowLoading(load) : load();
+    }));
 }
 
 void MatchmakingController::ReturnFromOnline() {

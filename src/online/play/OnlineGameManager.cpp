@@ -230,9 +230,7 @@ void OnlineGameManager::EndMatch() {
 
 void OnlineGameManager::LoadMenu() {
     Time::SetScale(1);
-    const Action load = [menu = menuSceneName] { Scenes::Load(menu); };
-    LoadingManager* loading = LoadingManager::Instance();
-    loading ? loading->ShowLoading(load) : load();
+    LoadingManager::ShowLoadingOrRun([menu = menuSceneName] { Scenes::Load(menu); });
 }
 
 }  // namespace gabblo

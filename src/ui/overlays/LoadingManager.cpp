@@ -36,6 +36,15 @@ void LoadingManager::HideLoading() {
     FadeTo(0, [this] { loadingCanvas->SetEnabled(false); });
 }
 
+void LoadingManager::ShowLoadingOrRun(Action onShown, bool autoHide) {
+    if (LoadingManager* loading = Instance()) return loading->ShowLoading(std::move(onShown), autoHide);
+    onShown();
+}
+
+void LoadingManager::HideIfAny() {
+    if (LoadingManager* loading = Instance()) loading->HideLoading();
+}
+
 void LoadingManager::FadeTo(float alpha, Action onDone) {
     activeTween.Kill();
     activeTween = Tweens::To(Owner(), panelGroup->alpha, alpha, fadeDuration).Unscaled().OnComplete(std::move(onDone));

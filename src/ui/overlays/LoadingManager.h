@@ -24,6 +24,12 @@ public:
     void ShowLoading(Action onShown, bool autoHide = true);
     void HideLoading();
 
+    /// `ShowLoading` on the overlay, or `onShown` at once when there is none (the game is quitting, or a test left it
+    /// out).
+    static void ShowLoadingOrRun(Action onShown, bool autoHide = true);
+    /// `HideLoading` on the overlay, if there is one.
+    static void HideIfAny();
+
     /// True during both fades too.
     bool IsShowing() const { return loadingCanvas->IsEnabled(); }
 
