@@ -10,7 +10,7 @@ GAME_PACKAGES=(
     nlohmann-json3-dev libfmt-dev libicu-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-TEST_PACKAGES=(openssl pulseaudio pulseaudio-utils xvfb xdotool xclip python3-xlib
+TEST_PACKAGES=(openssl pulseaudio pulseaudio-utils xvfb openbox xdotool xclip python3-xlib
     dpkg-dev file desktop-file-utils appstream lintian)
 CI_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 git)
 

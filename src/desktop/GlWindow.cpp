@@ -187,14 +187,42 @@ void GlWindow::Follow() {
     if (SDL_GetWindowFlags(window.get()) &
         (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
         return;
+    Borders borders;
+    if (SDL_GetWindowBordersSize(window.get(), &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) {
+        borders = {};
+        framed = true;  // the window system cannot tell
+    }
+    // The window manager gives the frame's size once the window is on screen, or never when there is none.
+    if (!framed && borders.Size() != Pixels(0)) {
+        framed = true;
+        FitFrame(borders);
+    }
     Pixels position, size;
     SDL_GetWindowPosition(window.get(), &position.x, &position.y);
     SDL_GetWindowSize(window.get(), &size.x, &size.y);
     // A window is placed by its frame's corner, so without this it would creep down by its title bar on every start.
-    Pixels frame;
-    if (SDL_GetWindowBordersSize(window.get(), &frame.y, &frame.x, nullptr, nullptr) != 0) frame = {};
-    plain.position = position - frame;
+    plain.position = position - borders.Corner();
     plain.size = size;
+}
+
+void GlWindow::FitFrame(const Borders& borders) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &usable) != 0) return;
+    Pixels position, size;
+    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+
+    const Pixels frame = borders.Size();
+    const Pixels fitted = Fit(size, {usable.x, usable.y, usable.w - frame.x, usable.h - frame.y});
+    // Shrunk about its centre, so that a centred window stays centred, and then moved in.
+    const Pixels corner = position - borders.Corner() + (size - fitted) / 2;
+    const Pixels first(usable.x, usable.y);
+    const Pixels last = glm::max(first, first + Pixels(usable.w, usable.h) - fitted - frame);
+    const Pixels placed = glm::clamp(corner, first, last);
+    if (fitted != size) SDL_SetWindowSize(window.get(), fitted.x, fitted.y);
+    // Moved by the corner inside the frame, unlike when it was opened.
+    const Pixels inside = placed + borders.Corner();
+    if (inside != position) SDL_SetWindowPosition(window.get(), inside.x, inside.y);
 }
 
 }  // namespace gabblo
