@@ -39,6 +39,12 @@ Pixels Fit(Pixels size, const SDL_Rect& display) {
     return glm::max(Pixels(Vec2(size) * shrink), smallestWindow);
 }
 
+/// The place nearest to `corner` where all of `size` is on the display, or its top-left corner when nothing is.
+Pixels MovedOn(Pixels corner, Pixels size, const SDL_Rect& display) {
+    const Pixels first(display.x, display.y);
+    return glm::clamp(corner, first, glm::max(first, first + Pixels(display.w, display.h) - size));
+}
+
 /// Where it was, when that is still on a display; otherwise centred on the first. A size that does not fit shrinks.
 WindowPlacement Place(const WindowPlacement& placement) {
     WindowPlacement placed = placement;
@@ -58,11 +64,7 @@ WindowPlacement Place(const WindowPlacement& placement) {
         }
     }
     placed.size = Fit(placed.size, *display);
-    if (placed.position) {
-        const Pixels first(display->x, display->y);
-        const Pixels last = glm::max(first, first + Pixels(display->w, display->h) - placed.size);
-        placed.position = glm::clamp(*placed.position, first, last);
-    }
+    if (placed.position) placed.position = MovedOn(*placed.position, placed.size, *display);
     return placed;
 }
 
@@ -215,10 +217,7 @@ void GlWindow::FitFrame(const Borders& borders) {
     const Pixels frame = borders.Size();
     const Pixels fitted = Fit(size, {usable.x, usable.y, usable.w - frame.x, usable.h - frame.y});
     // Shrunk about its centre, so that a centred window stays centred, and then moved in.
-    const Pixels corner = position - borders.Corner() + (size - fitted) / 2;
-    const Pixels first(usable.x, usable.y);
-    const Pixels last = glm::max(first, first + Pixels(usable.w, usable.h) - fitted - frame);
-    const Pixels placed = glm::clamp(corner, first, last);
+    const Pixels placed = MovedOn(position - borders.Corner() + (size - fitted) / 2, fitted + frame, usable);
     if (fitted != size) SDL_SetWindowSize(window.get(), fitted.x, fitted.y);
     // Moved by the corner inside the frame, unlike when it was opened.
     const Pixels inside = placed + borders.Corner();
