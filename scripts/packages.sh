@@ -10,11 +10,15 @@ GAME_PACKAGES=(
     nlohmann-json3-dev libfmt-dev libicu-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-TEST_PACKAGES=(openssl pulseaudio pulseaudio-utils xvfb xdotool xclip python3-xlib
+TEST_PACKAGES=(openssl pulseaudio pulseaudio-utils xvfb openbox xdotool xclip python3-xlib
     dpkg-dev file desktop-file-utils appstream lintian)
 CI_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 git)
 
-# Installs those of the given packages that are missing, saying which first.
+# The package managers' own words, which a failure points to.
+packages_log=$PWD/build/packages.log
+
+# Installs those of the given packages that are missing, saying which first, and one line for each step. Without root
+# or sudo, it prints the command that installs them and fails.
 install_packages() {
     local package missing=() as_root=()
     for package in "$@"; do
@@ -22,18 +26,47 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local count="${#missing[@]} missing Debian packages"
+    ((${#missing[@]} > 1)) || count="1 missing Debian package"
+    if ((EUID != 0)); then
+        if ! type sudo &>/dev/null; then
+            echo "Gabblo needs $count; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing $count: ${missing[*]}"
+    if [[ -z ${package_lists_updated:-} ]]; then
+        packages_step "Updating the package lists" "${as_root[@]}" apt-get update
+        package_lists_updated=1
+    fi
+    packages_step "Installing them and what they need" "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 # Installs the reference Socket.IO server and client that the tests talk to, unless they are there and up to date.
 install_test_peers() {
     [[ tests/peers/node_modules/.package-lock.json -nt tests/peers/package-lock.json ]] && type node &>/dev/null && return
     type node npm &>/dev/null || install_packages nodejs npm
-    echo "Installing the tests' npm packages"
-    (cd tests/peers && npm ci --ignore-scripts --no-audit --no-fund)
+    packages_step "Installing the tests' npm packages" env -C tests/peers npm ci --ignore-scripts --no-audit --no-fund
+}
+
+# packages_step WHAT COMMAND...: runs a package manager with its output in the log, and says how long it took, or
+# where it failed.
+packages_step() {
+    local what=$1 started=$SECONDS status=0
+    shift
+    mkdir -p "$(dirname "$packages_log")"
+    echo "== $(date -u '+%F %T') $*" >>"$packages_log"
+    printf '%s... ' "$what"
+    "$@" </dev/null >>"$packages_log" 2>&1 || status=$?
+    if ((status == 0)); then
+        echo "$((SECONDS - started)) s"
+        return
+    fi
+    echo "failed (exit $status); the end of $packages_log, which has the rest:"
+    tail -n 20 "$packages_log" | sed 's/^/    /'
+    return "$status"
 }
 
 # build PRESET [TARGET...]: configures on first use, then builds.

@@ -152,16 +152,21 @@ std::string Truncate(std::string_view text, std::size_t maxCharacters) {
 }
 
 std::string LimitMarks(std::string_view text, std::size_t maxMarks) {
+    // Counted within a character, so that a joiner or another invisible one between accents starts no new stack; each
+    // letter of a conjunct carries its own.
     std::u32string kept;
-    std::size_t marks = 0;
-    for (const char32_t c : Decode(text)) {
-        const auto category = U_GET_GC_MASK(static_cast<UChar32>(c));
-        if ((category & (U_GC_MN_MASK | U_GC_ME_MASK)) == 0) {
-            marks = 0;
-        } else if (++marks > maxMarks) {
-            continue;
+    CharacterWalk walk(text);
+    for (std::string_view character; !(character = walk.Next()).empty();) {
+        std::size_t marks = 0;
+        for (const char32_t c : Decode(character)) {
+            const auto category = U_GET_GC_MASK(static_cast<UChar32>(c));
+            if (category & U_GC_L_MASK) {
+                marks = 0;
+            } else if ((category & (U_GC_MN_MASK | U_GC_ME_MASK)) && ++marks > maxMarks) {
+                continue;
+            }
+            kept.push_back(c);
         }
-        kept.push_back(c);
     }
     return Encode(kept);
 }

@@ -14,6 +14,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "base/Log.h"
+
 namespace gabblo {
 namespace {
 
@@ -64,6 +66,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     }
 
     const int error = errno;
+    if (error == ENOLCK || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP) {
+        // A home on NFS without its lock service, or a file system without locks: the game runs all the same.
+        Log::Warning("A second game on the data folder {} cannot be detected: its file system does not lock files ({})",
+                     folder, std::strerror(error));
+        return;
+    }
     close(descriptor);
     if (error != EWOULDBLOCK) throw std::runtime_error(fmt::format("Cannot lock {}: {}.", file, std::strerror(error)));
     CallForward(folder);

@@ -9,7 +9,8 @@ namespace gabblo {
 class DataFolderLock {
 public:
     /// Raises one line for the player when another game holds the folder, which is then asked to come forward, or when
-    /// the folder cannot be written.
+    /// the folder cannot be written. Where the folder's file system has no locks, it warns that a second game cannot be
+    /// detected and holds nothing.
     explicit DataFolderLock(const std::filesystem::path& folder);
     DataFolderLock(const DataFolderLock&) = delete;
     ~DataFolderLock();

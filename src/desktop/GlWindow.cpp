@@ -39,6 +39,12 @@ Pixels Fit(Pixels size, const SDL_Rect& display) {
     return glm::max(Pixels(Vec2(size) * shrink), smallestWindow);
 }
 
+/// The place nearest to `corner` where all of `size` is on the display, or its top-left corner when nothing is.
+Pixels MovedOn(Pixels corner, Pixels size, const SDL_Rect& display) {
+    const Pixels first(display.x, display.y);
+    return glm::clamp(corner, first, glm::max(first, first + Pixels(display.w, display.h) - size));
+}
+
 /// Where it was, when that is still on a display; otherwise centred on the first. A size that does not fit shrinks.
 WindowPlacement Place(const WindowPlacement& placement) {
     WindowPlacement placed = placement;
@@ -58,11 +64,7 @@ WindowPlacement Place(const WindowPlacement& placement) {
         }
     }
     placed.size = Fit(placed.size, *display);
-    if (placed.position) {
-        const Pixels first(display->x, display->y);
-        const Pixels last = glm::max(first, first + Pixels(display->w, display->h) - placed.size);
-        placed.position = glm::clamp(*placed.position, first, last);
-    }
+    if (placed.position) placed.position = MovedOn(*placed.position, placed.size, *display);
     return placed;
 }
 
@@ -187,14 +189,39 @@ void GlWindow::Follow() {
     if (SDL_GetWindowFlags(window.get()) &
         (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
         return;
+    Borders borders;
+    if (SDL_GetWindowBordersSize(window.get(), &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) {
+        borders = {};
+        framed = true;  // the window system cannot tell
+    }
+    // The window manager gives the frame's size once the window is on screen, or never when there is none.
+    if (!framed && borders.Size() != Pixels(0)) {
+        framed = true;
+        FitFrame(borders);
+    }
     Pixels position, size;
     SDL_GetWindowPosition(window.get(), &position.x, &position.y);
     SDL_GetWindowSize(window.get(), &size.x, &size.y);
     // A window is placed by its frame's corner, so without this it would creep down by its title bar on every start.
-    Pixels frame;
-    if (SDL_GetWindowBordersSize(window.get(), &frame.y, &frame.x, nullptr, nullptr) != 0) frame = {};
-    plain.position = position - frame;
+    plain.position = position - borders.Corner();
     plain.size = size;
+}
+
+void GlWindow::FitFrame(const Borders& borders) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &usable) != 0) return;
+    Pixels position, size;
+    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+
+    const Pixels frame = borders.Size();
+    const Pixels fitted = Fit(size, {usable.x, usable.y, usable.w - frame.x, usable.h - frame.y});
+    // Shrunk about its centre, so that a centred window stays centred, and then moved in.
+    const Pixels placed = MovedOn(position - borders.Corner() + (size - fitted) / 2, fitted + frame, usable);
+    if (fitted != size) SDL_SetWindowSize(window.get(), fitted.x, fitted.y);
+    // Moved by the corner inside the frame, unlike when it was opened.
+    const Pixels inside = placed + borders.Corner();
+    if (inside != position) SDL_SetWindowPosition(window.get(), inside.x, inside.y);
 }
 
 }  // namespace gabblo

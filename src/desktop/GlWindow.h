@@ -18,7 +18,8 @@ public:
     };
 
     /// Raises one line for the player when there is no display or no OpenGL ES 3. A place that is on no display, or a
-    /// size that does not fit on its display, gives way to one that does.
+    /// size that does not fit on its display, gives way to one that does; the window manager's frame is made to fit
+    /// too, once the window is first a plain window on screen.
     explicit GlWindow(Kind kind, const WindowPlacement& placement = {.size = {16, 16}});
 
     /// In pixels, at least 1 by 1.
@@ -51,8 +52,19 @@ private:
         ~Video();
     };
 
+    /// What the window manager draws around the window, in points.
+    struct Borders {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        Pixels Corner() const { return {left, top}; }
+        Pixels Size() const { return {left + right, top + bottom}; }
+    };
+
+    /// Shrinks and moves the window until all of it, frame included, is in the usable part of its display.
+    void FitFrame(const Borders& borders);
+
     Video video;
     WindowPlacement plain;
+    bool framed = false;  ///< whether its frame has been fitted on its display, which waits for the frame's size
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
 };

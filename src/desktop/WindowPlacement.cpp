@@ -1,5 +1,7 @@
 #include "desktop/WindowPlacement.h"
 
+#include <algorithm>
+
 #include <fmt/std.h>
 
 #include "base/Files.h"
@@ -17,7 +19,9 @@ WindowPlacement WindowPlacement::Load(const std::filesystem::path& file, WindowP
     const auto number = [&](const char* key) -> std::optional<int> {
         const auto found = saved->find(key);
         if (found == saved->end() || !found->is_number_integer()) return std::nullopt;
-        return found->get<int>();
+        // No desktop reaches so far, and sums of such numbers stay far from overflowing.
+        constexpr double farthest = 1 << 24;
+        return static_cast<int>(std::clamp(found->get<double>(), -farthest, farthest));
     };
     const auto flag = [&](const char* key) {
         const auto found = saved->find(key);

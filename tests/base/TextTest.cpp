@@ -28,10 +28,29 @@ TEST(Text, AnIndicConjunctIsOneCharacter) {
 }
 
 TEST(Text, AFewAccentsStayOnEachLetter) {
-    const std::string five = "e\u0301\u0302\u0303\u0304\u0305";
-    EXPECT_EQ(Text::LimitMarks(five + five, 4), "e\u0301\u0302\u0303\u0304e\u0301\u0302\u0303\u0304");
-    for (const char* kept : {"Nguyễn Thị", "ที่", "राहुल", "محمّد", "1️⃣ 👨‍👩‍👧 🏳️‍🌈", "さくら"})
-        EXPECT_EQ(Text::LimitMarks(kept, 4), kept) << kept;
+    const std::string four = "\u0301\u0302\u0303\u0304";
+    struct Case {
+        std::string text, kept;
+    };
+    for (const auto& [text, kept] : std::initializer_list<Case>{
+             {"e" + four + "\u0305e" + four + "\u0305", "e" + four + "e" + four},
+             {"e" + four + "\u200D" + four + "\u200D" + four, "e" + four + "\u200D\u200D"},
+             {"e" + four + "\u200C" + four + "\U000E0041" + four, "e" + four + "\u200C\U000E0041"},
+             {"Nguyễn Thị", "Nguyễn Thị"},
+             {"Nguye\u0302\u0303n Thi\u0323", "Nguye\u0302\u0303n Thi\u0323"},
+             {"ที่ น้ำ", "ที่ น้ำ"},
+             {"राहुल लक्ष्मी", "राहुल लक्ष्मी"},
+             {"कार्त्स्न्यं", "कार्त्स्न्यं"},
+             {"লক্ষ্মী", "লক্ষ্মী"},
+             {"محمّد", "محمّد"},
+             {"1️⃣ 👨‍👩‍👧 🏳️‍🌈 🏳️‍⚧️ 🕵️‍♀️ "
+              "👩🏽‍❤️‍💋‍👨🏻",
+              "1️⃣ 👨‍👩‍👧 🏳️‍🌈 🏳️‍⚧️ 🕵️‍♀️ "
+              "👩🏽‍❤️‍💋‍👨🏻"},
+             {"さくら", "さくら"},
+         }) {
+        EXPECT_EQ(Text::LimitMarks(text, 4), kept) << text;
+    }
 }
 
 TEST(Text, EachParagraphReadsTheWayOfItsFirstStrongCharacter) {

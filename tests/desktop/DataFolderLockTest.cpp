@@ -1,15 +1,34 @@
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "desktop/DataFolderLock.h"
 #include "support/ChildProcess.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
+
+namespace {
+
+// What the file system answers to a lock, as one without locks would; 0 asks the real one.
+int lockError = 0;
+
+}  // namespace
+
+extern "C" int flock(int descriptor, int operation) {
+    if (lockError != 0) {
+        errno = lockError;
+        return -1;
+    }
+    static const auto real = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return real(descriptor, operation);
+}
 
 namespace gabblo {
 namespace {
@@ -67,6 +86,26 @@ TEST(DataFolderLockTest, AFolderThatCannotBeWrittenIsNamed) {
     const TempDirectory data;
     EXPECT_THAT([&] { DataFolderLock lock(data / "missing"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr((data / "missing").string())));
+}
+
+TEST(DataFolderLockTest, AFileSystemWithoutLocksOnlyLosesTheWatchForASecondGame) {
+    const TempDirectory data;
+    for (const int error : {ENOLCK, ENOSYS, EOPNOTSUPP, ENOTSUP}) {
+        lockError = error;
+        const LogCapture log;
+        std::optional<DataFolderLock> first, second;
+        ASSERT_NO_THROW(first.emplace(data.Path())) << error;
+        EXPECT_NO_THROW(second.emplace(data.Path())) << error;
+        EXPECT_EQ(log.Count("A second game on the data folder"), 2) << error;
+        EXPECT_FALSE(first->TakeCallForward()) << error;
+    }
+    for (const int error : {EIO, ENOMEM, EBADF}) {
+        lockError = error;
+        EXPECT_THAT([&] { DataFolderLock lock(data.Path()); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr((data / "gabblo.lock").string())))
+            << error;
+    }
+    lockError = 0;
 }
 
 }  // namespace

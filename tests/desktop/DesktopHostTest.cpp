@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {.position = Pixels(0, 100), .size = {1024, 576}}},
         PlacementCase{
             R"({"x":10,"y":10,"width":20,"height":10})", false, {.position = Pixels(10, 10), .size = {640, 360}}},
+        // Numbers too large for any desktop, or for sums of them.
+        PlacementCase{R"({"x":2147483647,"y":-2147483648,"width":700,"height":400})", false, {.size = {700, 400}}},
+        PlacementCase{R"({"x":30,"y":40,"width":9999999999999,"height":400})", false, {.size = {1024, 360}}},
         PlacementCase{R"({"x":"left","width":-5,"fullscreen":"yes"})", false, {.size = {1024, 576}}},
         PlacementCase{"{", false, {.size = {1024, 576}}}));
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include <fontconfig/fontconfig.h>
@@ -187,10 +188,19 @@ public:
             unfound.insert(c);
             return -1;
         }
-        const auto [known, isNew] = systemFaces.try_emplace(*found, static_cast<int>(faces.size()));
+        const auto [known, isNew] = systemFaces.try_emplace(*found, -1);
         if (isNew) {
-            Log::Info("Drawing U+{:04X} with {}", static_cast<std::uint32_t>(c), found->first);
-            faces.push_back(std::make_unique<Face>(freeType.library, found->first, found->second));
+            try {
+                faces.push_back(std::make_unique<Face>(freeType.library, found->first, found->second));
+                known->second = static_cast<int>(faces.size()) - 1;
+                Log::Info("Drawing U+{:04X} with {}", static_cast<std::uint32_t>(c), found->first);
+            } catch (const std::exception& error) {
+                Log::Warning("{}: what it would draw shows as replacement marks", error.what());
+            }
+        }
+        if (known->second < 0) {
+            unfound.insert(c);
+            return -1;
         }
         return faces[known->second]->Has(c) ? known->second : -1;
     }
@@ -214,9 +224,9 @@ private:
     }
 
     FreeType freeType;
-    std::vector<std::unique_ptr<Face>> faces;  // the game's own first
-    std::map<std::pair<std::string, int>, int> systemFaces;
-    std::set<char32_t> unfound;  // searching takes milliseconds
+    std::vector<std::unique_ptr<Face>> faces;                // the game's own first
+    std::map<std::pair<std::string, int>, int> systemFaces;  // -1 for one that cannot be opened
+    std::set<char32_t> unfound;                              // searching takes milliseconds
     std::unique_ptr<Face> emoji;
 };
 

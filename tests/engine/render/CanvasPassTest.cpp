@@ -188,9 +188,13 @@ TEST_F(CanvasPassTest, ArabicLettersJoin) {
     }
 }
 
-std::string WithAccents(int count) {
+/// With `between`, which a reader does not see, after every fourth accent.
+std::string WithAccents(int count, std::string_view between = "") {
     std::string letter = "Z";
-    for (int i = 0; i < count; ++i) letter += "\u0301";
+    for (int i = 1; i <= count; ++i) {
+        letter += "\u0301";
+        if (i % 4 == 0) letter += between;
+    }
     return letter;
 }
 
@@ -199,9 +203,11 @@ TEST_F(CanvasPassTest, AccentsStackNoHigherThanAFew) {
     Draw();
     const Rect few = Ink();
 
-    label.text = WithAccents(300);
-    Draw();
-    EXPECT_EQ(Ink().max, few.max);
+    for (const auto& [between, name] : {std::pair{"", "nothing"}, {"\u200D", "a joiner"}, {"\u200C", "a non-joiner"}}) {
+        label.text = WithAccents(300, between);
+        Draw();
+        EXPECT_EQ(Ink().max, few.max) << "with " << name << " between every four";
+    }
 }
 
 TEST_F(CanvasPassTest, NoLabelDrawsFarOutsideItsRectangle) {
