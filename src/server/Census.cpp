@@ -4,24 +4,24 @@
 
 namespace gabblo {
 
-Census::Place::Place(std::shared_ptr<Census> census, std::string address, bool isProxied)
+Census::Place::Place(std::shared_ptr<Census> census, std::string peer, bool isProxied)
     : census(std::move(census)),
-      address(std::move(address)),
+      peer(std::move(peer)),
+      share(TrustedProxies::ShareOf(this->peer).value_or(this->peer)),
       serial(this->census->nextSerial++),
-      isProxied(isProxied) {}
+      isWaiting(isProxied) {}
 
 Census::Place::~Place() {
+    if (isWaiting) --census->waiting;
     census->Uncount(*this);
 }
 
 bool Census::Place::OnHead(std::string_view forwardedFor) {
-    if (!std::exchange(isProxied, false)) return true;
-    const std::string client = census->proxies.ClientOf(address, forwardedFor);
-    census->Uncount(*this);
-    if (!census->HasShareFor(client)) return false;
-    address = client;
-    census->Count(*this);
-    return true;
+    if (!std::exchange(isWaiting, false)) return true;
+    --census->waiting;
+    const std::string client = census->proxies.ClientOf(peer, forwardedFor);
+    share = TrustedProxies::ShareOf(client).value_or(client);
+    return census->Seat(*this);
 }
 
 Census::Census(const ConnectionRules& rules, TrustedProxies proxies, bool sharesPerAddress)
@@ -31,23 +31,28 @@ Census::Census(const ConnectionRules& rules, TrustedProxies proxies, bool shares
 
 std::shared_ptr<Census::Place> Census::Enter(const std::string& peer) {
     const std::string address = TrustedProxies::Canonical(peer).value_or(peer);
-    // Whom a proxy serves is known only from the request, so its connections wait for that to be counted by client.
-    const bool isProxied = proxies.Contains(address);
-    if (!isProxied && !HasShareFor(address)) return nullptr;
-    if (total >= maxConnections && !MakeRoomFor(isProxied ? 0 : From(address))) return nullptr;
+    // Whom a proxy serves is known only from the request, so its connections take a place, or another's, only then.
+    // The wait is short, and as many may wait as the table has places.
+    if (proxies.Contains(address)) {
+        if (waiting >= maxConnections) return nullptr;
+        ++waiting;
+        return std::make_shared<Place>(shared_from_this(), address, true);
+    }
+    auto place = std::make_shared<Place>(shared_from_this(), address, false);
+    return Seat(*place) ? place : nullptr;
+}
 
-    auto place = std::make_shared<Place>(shared_from_this(), address, isProxied);
-    Count(*place);
-    return place;
+bool Census::Seat(Place& place) {
+    const int mine = From(place.share);
+    if (mine >= maxPerAddress) return false;
+    if (total >= maxConnections && !MakeRoomFor(mine)) return false;
+    Count(place);
+    return true;
 }
 
 int Census::From(const std::string& address) const {
     const auto found = byAddress.find(address);
     return found == byAddress.end() ? 0 : static_cast<int>(std::ssize(found->second));
-}
-
-bool Census::HasShareFor(const std::string& address) const {
-    return From(address) < maxPerAddress;
 }
 
 bool Census::MakeRoomFor(int mine) {
@@ -72,7 +77,7 @@ bool Census::MakeRoomFor(int mine) {
 void Census::Count(Place& place) {
     place.isCounted = true;
     ++total;
-    std::vector<Place*>& places = byAddress[place.address];
+    std::vector<Place*>& places = byAddress[place.share];
     places.insert(std::upper_bound(places.begin(), places.end(), &place,
                                    [](const Place* a, const Place* b) { return a->serial < b->serial; }),
                   &place);
@@ -81,9 +86,9 @@ void Census::Count(Place& place) {
 void Census::Uncount(Place& place) {
     if (!std::exchange(place.isCounted, false)) return;
     --total;
-    std::vector<Place*>& places = byAddress[place.address];
+    std::vector<Place*>& places = byAddress[place.share];
     std::erase(places, &place);
-    if (places.empty()) byAddress.erase(place.address);
+    if (places.empty()) byAddress.erase(place.share);
 }
 
 }  // namespace gabblo

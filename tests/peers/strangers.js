@@ -5,7 +5,7 @@ const { once } = require("events");
 const { io } = require("socket.io-client");
 const [url, name] = process.argv.slice(2);
 
-const [Ok, NotFound, SessionExpired, RateLimited, ServerBusy] = [0, 3, 13, 14, 15];
+const [Ok, NotFound, RoomPlaying, SessionExpired, RateLimited, ServerBusy] = [0, 3, 5, 13, 14, 15];
 const [CreateRoom, JoinRoom, SetReady, StartMatch, FindMatch, Resume] = [101, 102, 105, 106, 301, 502];
 const [MatchStart] = [451];
 
@@ -169,7 +169,78 @@ async function fullTable() {
     assert.ok(await isRefused("127.0.0.2"), "an address that holds most takes nobody's place");
 }
 
-const cases = { connections, proxy, searches, abandoned, guesses, fullTable };
+// Addresses of one IPv6 /64, all through the trusted proxy 127.0.0.9, share what one address may have.
+async function sixtyFour() {
+    const at = (i) => `2001:db8:0:1::${(i + 1).toString(16)}`;
+    const sockets = await Promise.all(Array.from({ length: 64 }, (_, i) => connect("127.0.0.9", at(i))));
+    assert.ok(await isRefused("127.0.0.9", at(64)), "a 65th connection");
+    for (let i = 0; i < 8; ++i) assert.equal(await ask(sockets[i], FindMatch, { profile: profile(`${i + 2}.0`) }), Ok);
+    assert.equal(await ask(sockets[8], CreateRoom, { profile: profile(), config: {} }), ServerBusy);
+    const guess = { code: "ZZZZZZ", profile: profile() };
+    for (let i = 10; i < 20; ++i) assert.equal(await ask(sockets[i], JoinRoom, guess), NotFound);
+    assert.equal(await ask(sockets[20], JoinRoom, guess), RateLimited);
+
+    // The next /64 is someone else's.
+    const [host, guesser] = await connectMany(2, "127.0.0.9", "2001:db8:0:2::1");
+    assert.equal(await ask(host, CreateRoom, { profile: profile(), config: {} }), Ok);
+    assert.equal(await ask(guesser, JoinRoom, guess), NotFound);
+}
+
+// The server has 5 places, allows 4 to an address and trusts the proxy 127.0.0.9.
+async function proxiedEviction() {
+    const household = await connectMany(2, "127.0.0.9", "203.0.113.7");
+    const attacker = await connectMany(3, "127.0.0.9", "203.0.113.66");
+    for (const socket of attacker) assert.equal(await ask(socket, CreateRoom, { profile: profile(), config: {} }), Ok);
+    // Once the proxy has named it, the attacker holds more than the household, and so takes nobody's place.
+    assert.ok(await isRefused("127.0.0.9", "203.0.113.66"));
+    await pause(100);
+    assert.ok(household.every((socket) => socket.connected), "the household keeps its connections");
+}
+
+// An address that has spent its guesses still resumes its own seat, and nothing else.
+async function rightResume() {
+    const [player, guesser] = await connectMany(2, "127.0.0.2");
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    const { code, resumeToken } = await nextPush(player, MatchStart);
+    for (let i = 0; i < 10; ++i) {
+        assert.equal(await ask(guesser, JoinRoom, { code: "ZZZZZZ", profile: profile() }), NotFound);
+    }
+    assert.equal(await ask(guesser, Resume, { code, seat: 0, token: "x" }), RateLimited);
+    player.close();
+
+    const [back] = await connectMany(1, "127.0.0.2");
+    const answer = await askFor(back, Resume, { code, seat: 0, token: resumeToken });
+    assert.equal(answer.err, Ok);
+    assert.equal(answer.data.code, code);
+    assert.equal(await ask(guesser, Resume, { code, seat: 1, token: resumeToken }), RateLimited);
+    assert.equal(await ask(guesser, JoinRoom, { code: "ZZZZZZ", profile: profile() }), RateLimited);
+}
+
+// A match in play answers a join as a lobby would not: that is a guess, unless the address has a seat in it.
+async function matchInPlay() {
+    const [player] = await connectMany(1, "127.0.0.3");
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    const { code } = await nextPush(player, MatchStart);
+    const [neighbour] = await connectMany(1, "127.0.0.3");
+    for (let i = 0; i < 12; ++i) assert.equal(await ask(neighbour, JoinRoom, { code, profile: profile() }), RoomPlaying);
+
+    const [guesser] = await connectMany(1, "127.0.0.2");
+    for (let i = 0; i < 10; ++i) assert.equal(await ask(guesser, JoinRoom, { code, profile: profile() }), RoomPlaying);
+    assert.equal(await ask(guesser, JoinRoom, { code, profile: profile() }), RateLimited);
+}
+
+const cases = {
+    connections,
+    proxy,
+    searches,
+    abandoned,
+    guesses,
+    fullTable,
+    sixtyFour,
+    proxiedEviction,
+    rightResume,
+    matchInPlay,
+};
 cases[name]()
     .then(() => console.log("ok"), console.log)
     .finally(() => process.exit());

@@ -150,12 +150,17 @@ TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shares, ServerUnderAttackTest,
-    testing::Values(Attack{"connections", {.connectionRules = {.maxConnectionsPerAddress = 3}}},
-                    Attack{"proxy",
-                           {.connectionRules = {.maxConnectionsPerAddress = 3}, .trustedProxies = {"127.0.0.9"}}},
-                    Attack{"searches", {}}, Attack{"abandoned", {.rules = {.quickMatchWait = 0}}},
-                    Attack{"guesses", {}},
-                    Attack{"fullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}}),
+    testing::Values(
+        Attack{"connections", {.connectionRules = {.maxConnectionsPerAddress = 3}}},
+        Attack{"proxy", {.connectionRules = {.maxConnectionsPerAddress = 3}, .trustedProxies = {"127.0.0.9"}}},
+        Attack{"searches", {}}, Attack{"abandoned", {.rules = {.quickMatchWait = 0}}}, Attack{"guesses", {}},
+        Attack{"fullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
+        Attack{"sixtyFour", {.trustedProxies = {"127.0.0.9"}}},
+        Attack{
+            "proxiedEviction",
+            {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}, .trustedProxies = {"127.0.0.9"}}},
+        Attack{"rightResume", {.rules = {.quickMatchWait = 0}}},
+        Attack{"matchInPlay", {.rules = {.quickMatchWait = 0}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
@@ -183,6 +188,16 @@ TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
     EXPECT_TRUE(TrustedProxies({"0.0.0.0/0"}).Contains("1.2.3.4"));
     EXPECT_FALSE(TrustedProxies({"0.0.0.0/0"}).Contains("2001:db8::1"));
     EXPECT_TRUE(TrustedProxies({"::/0"}).Contains("2001:db8::1"));
+}
+
+TEST(TrustedProxiesTest, AnIPv6ClientSharesWithItsWhole64) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"203.0.113.7", "203.0.113.7"},           {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"}, {"2001:DB8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"}, {"::1", "::/64"},
+        {"host.example", std::nullopt},
+    };
+    for (const auto& [address, share] : cases) EXPECT_EQ(TrustedProxies::ShareOf(address), share) << address;
 }
 
 TEST_F(GameServerTest, ProgramSaysGoodbyeAndCanRestartOnItsPort) {

@@ -96,7 +96,7 @@ void Match::Leave(ConnectionId connection) {
     Disconnect(connection);
 }
 
-bool Match::MayResume(int seat, std::string_view token) {
+bool Match::MayResume(int seat, std::string_view token) const {
     const Player* player = At(seat);
     return player && Secrets::Matches(player->resumeToken, token);
 }
@@ -157,6 +157,11 @@ bool Match::IsHeldFrom(std::string_view address) const {
     return std::any_of(players.begin(), players.end(), [&](const Player& player) {
         return player.address == address && (player.connection || !player.resumeToken.empty());
     });
+}
+
+bool Match::HasSeatFrom(std::string_view address) const {
+    return std::any_of(players.begin(), players.end(),
+                       [&](const Player& player) { return !player.isBot && player.address == address; });
 }
 
 std::vector<ConnectionId> Match::Stragglers() const {
@@ -271,6 +276,10 @@ Match::Player& Match::PlayerOf(ConnectionId connection) {
 }
 
 Match::Player* Match::At(int seat) {
+    return const_cast<Player*>(std::as_const(*this).At(seat));
+}
+
+const Match::Player* Match::At(int seat) const {
     const auto found =
         std::find_if(players.begin(), players.end(), [&](const Player& player) { return player.number == seat; });
     return found == players.end() ? nullptr : &*found;

@@ -37,11 +37,13 @@ void RoomService::Admit(ConnectionId connection, std::string address) {
 
 void RoomService::Request(ConnectionId connection, const Json& arguments, const Reply& reply) {
     Client& client = ClientOf(connection);
-    if (!client.requests.Allow(context.host.Now())) return reply(BuildAck(RateLimited));
-    if (!arguments.is_array() || arguments.empty()) return reply(BuildAck(BadRequest));
+    const bool hasEnvelope = arguments.is_array() && !arguments.empty();
+    const auto command = static_cast<RoomCommand>(hasEnvelope ? GetInt(arguments[0], "cmd", 0) : 0);
+    const Json& data = hasEnvelope ? GetDict(arguments[0], "data") : arguments;
+    // A player taking back their own seat is not held back by what others at their address have done.
+    if (!IsOwnSeat(command, data) && !client.requests.Allow(context.host.Now())) return reply(BuildAck(RateLimited));
+    if (!hasEnvelope) return reply(BuildAck(BadRequest));
 
-    const auto command = static_cast<RoomCommand>(GetInt(arguments[0], "cmd", 0));
-    const Json& data = GetDict(arguments[0], "data");
     if (command == RoomCommand::SubmitClip) return SubmitClip(connection, data, arguments, reply);
 
     Json answer;
@@ -88,9 +90,9 @@ void RoomService::Tick() {
 RoomError RoomService::Handle(ConnectionId connection, RoomCommand command, const Json& data, Json& answer) {
     switch (command) {
         case RoomCommand::CreateRoom: return CreateRoom(connection, data, answer);
-        case RoomCommand::JoinRoom: return Guess(connection, [&] { return JoinRoom(connection, data, answer); });
+        case RoomCommand::JoinRoom: return MayGuess(connection) ? JoinRoom(connection, data, answer) : RateLimited;
         case RoomCommand::FindMatch: return FindMatch(connection, data);
-        case RoomCommand::Resume: return Guess(connection, [&] { return Resume(connection, data, answer); });
+        case RoomCommand::Resume: return Resume(connection, data, answer);
         case RoomCommand::CancelFind: CancelFind(connection); return Ok;
         case RoomCommand::LeaveRoom:
         case RoomCommand::SetConfig:
@@ -144,7 +146,12 @@ RoomError RoomService::JoinRoom(ConnectionId connection, const Json& data, Json&
     if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
 
     const std::string code = Text::ToUpper(GetString(data, "code"));
-    if (!lobbies.contains(code)) return matches.contains(code) ? RoomPlaying : NotFound;
+    if (!lobbies.contains(code)) {
+        const auto match = matches.find(code);
+        // Hearing that a match is under way tells a stranger as much as a room to join would.
+        if (match == matches.end() || !match->second->HasSeatFrom(clients.at(connection).address)) Spend(connection);
+        return match == matches.end() ? NotFound : RoomPlaying;
+    }
     if (const RoomError refusal = CheckShare(connection, code); refusal != Ok) return refusal;
     Lobby& lobby = lobbies.at(code);
     if (const RoomError refusal = lobby.Join(connection, *profile, clients.at(connection).address); refusal != Ok) {
@@ -176,11 +183,14 @@ RoomError RoomService::FindMatch(ConnectionId connection, const Json& data) {
 }
 
 RoomError RoomService::Resume(ConnectionId connection, const Json& data, Json& answer) {
+    if (!IsOwnSeat(RoomCommand::Resume, data)) {
+        if (!MayGuess(connection)) return RateLimited;
+        Spend(connection);
+        return matches.contains(GetString(data, "code")) ? SessionExpired : NotFound;
+    }
     const std::string code = GetString(data, "code");
     const int seat = GetInt(data, "seat", -1);
-    if (!matches.contains(code)) return NotFound;
     Match& match = *matches.at(code);
-    if (!match.MayResume(seat, GetString(data, "token"))) return SessionExpired;
 
     // The old connection may be dead without anyone having noticed yet.
     const std::optional<ConnectionId> previous = match.ConnectionAt(seat);
@@ -206,15 +216,22 @@ void RoomService::SubmitClip(ConnectionId connection, const Json& data, const Js
                   [reply](RoomError result) { reply(BuildAck(result)); });
 }
 
-template <class Attempt>
-RoomError RoomService::Guess(ConnectionId connection, Attempt attempt) {
+// Refused whatever it would find, or a refusal would tell which codes exist.
+bool RoomService::MayGuess(ConnectionId connection) const {
+    const auto bucket = guesses.find(clients.at(connection).address);
+    return bucket == guesses.end() || bucket->second.Has(context.host.Now());
+}
+
+void RoomService::Spend(ConnectionId connection) {
     const RateLimiter full(context.rules.guessesPerSecond, context.rules.guessBurst);
-    RateLimiter& bucket = guesses.try_emplace(clients.at(connection).address, full).first->second;
-    // Refused whatever it would find, or a refusal would tell which codes exist.
-    if (!bucket.Has(context.host.Now())) return RateLimited;
-    const RoomError result = attempt();
-    if (result == NotFound || result == SessionExpired) bucket.Allow(context.host.Now());
-    return result;
+    guesses.try_emplace(clients.at(connection).address, full).first->second.Allow(context.host.Now());
+}
+
+// The right token is no guess, and answering it tells nothing that its owner does not know.
+bool RoomService::IsOwnSeat(RoomCommand command, const Json& data) const {
+    if (command != RoomCommand::Resume) return false;
+    const auto match = matches.find(GetString(data, "code"));
+    return match != matches.end() && match->second->MayResume(GetInt(data, "seat", -1), GetString(data, "token"));
 }
 
 // A finished match is no obstacle: it is left here.

@@ -68,9 +68,12 @@ private:
     RoomError Resume(ConnectionId connection, const Json& data, Json& answer);
     void SubmitClip(ConnectionId connection, const Json& data, const Json& arguments, const Reply& reply);
 
-    /// Runs a join or a resume, which counts against the address's guesses when it finds nothing.
-    template <class Attempt>
-    RoomError Guess(ConnectionId connection, Attempt attempt);
+    /// Whether the connection's address has a guess left: a join or a resume that finds nothing that it may enter.
+    bool MayGuess(ConnectionId connection) const;
+    /// Takes one of its guesses.
+    void Spend(ConnectionId connection);
+    /// Whether the request is a `Resume` with the token of its seat.
+    bool IsOwnSeat(RoomCommand command, const Json& data) const;
     RoomError CheckFreeToEnter(ConnectionId connection);
     /// Whether the connection's address may hold another room, besides `code` that it may already hold.
     RoomError CheckShare(ConnectionId connection, const std::string& code = {}) const;
