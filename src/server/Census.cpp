@@ -56,22 +56,18 @@ int Census::From(const std::string& address) const {
 }
 
 bool Census::MakeRoomFor(int mine) {
-    std::vector<std::pair<int, const std::vector<Place*>*>> crowds;
-    for (const auto& [address, places] : byAddress) {
-        // Taking from an address that would then hold fewer than the newcomer only moves the crowding about.
-        if (std::ssize(places) >= mine + 2) crowds.emplace_back(static_cast<int>(std::ssize(places)), &places);
-    }
-    std::sort(crowds.begin(), crowds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [count, places] : crowds) {
-        const auto idle = std::find_if(places->begin(), places->end(),
-                                       [](const Place* place) { return !place->isIdle || place->isIdle(); });
-        if (idle == places->end()) continue;
-        Place& evicted = **idle;
-        Uncount(evicted);
-        evicted.close();
-        return true;
-    }
-    return false;
+    const auto most = std::max_element(byAddress.begin(), byAddress.end(),
+                                       [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    // Taking from an address that would then hold fewer than the newcomer only moves the crowding about.
+    if (most == byAddress.end() || std::ssize(most->second) < mine + 2) return false;
+
+    const std::vector<Place*>& places = most->second;
+    const auto idle = std::find_if(places.begin(), places.end(),
+                                   [](const Place* place) { return !place->isIdle || place->isIdle(); });
+    Place& evicted = idle == places.end() ? *places.front() : **idle;
+    Uncount(evicted);
+    evicted.close();
+    return true;
 }
 
 void Census::Count(Place& place) {

@@ -14,8 +14,8 @@
 namespace gabblo {
 
 /// Who holds the server's connections, by address, and the shares that keep one address from crowding out the rest.
-/// When every place is taken, a newcomer below its share takes that of the oldest connection that has joined nothing,
-/// from the address that holds most. For the loop's thread.
+/// When every place is taken, a newcomer below its share takes a place of the address that holds most, if that holds at
+/// least two more: its oldest connection that has joined nothing, else its oldest. For the loop's thread.
 class Census : public std::enable_shared_from_this<Census> {
 public:
     /// One connection's place, given back when it is destroyed.

@@ -229,6 +229,55 @@ async function matchInPlay() {
     assert.equal(await ask(guesser, JoinRoom, { code, profile: profile() }), RateLimited);
 }
 
+const [RoomClosed] = [152];
+
+// One lobby for each of `count` connections from `address`.
+async function holdLobbies(count, address) {
+    const sockets = await connectMany(count, address);
+    for (const socket of sockets) assert.equal(await ask(socket, CreateRoom, { profile: profile(), config: {} }), Ok);
+    return sockets;
+}
+
+// 125 addresses hold the server's 1000 rooms, their share of 8 each; a newcomer takes the place of one.
+async function filledRooms() {
+    const attackers = (await Promise.all(Array.from({ length: 125 }, (_, i) => holdLobbies(8, `127.0.1.${i + 1}`))))
+        .flat();
+    const [stranger] = await connectMany(1, "127.0.1.1");
+    assert.equal(await ask(stranger, CreateRoom, { profile: profile(), config: {} }), ServerBusy);
+
+    await playMatch("127.0.0.4");
+    const closed = attackers.flatMap((socket, i) => (socket.pushes.some((push) => push.cmd === RoomClosed) ? [i] : []));
+    assert.equal(closed.length, 1, "one lobby makes way");
+    assert.equal(closed[0] % 8, 0, "the oldest of an address that holds most");
+}
+
+// Matches against a bot hung up on from 25 addresses fill the 200 rooms; an honest room takes the place of one at once.
+async function abandonedEverywhere() {
+    const hangUp = async (i) => {
+        for (let j = 0; j < 8; ++j) {
+            const socket = await connectSoon(`127.0.1.${i + 1}`);
+            // Each address searches for players of a release of its own, so that no two searches meet.
+            assert.equal(await ask(socket, FindMatch, { profile: profile(`${i + 2}.0`) }), Ok);
+            await nextPush(socket, MatchStart);
+            socket.close();
+        }
+    };
+    await Promise.all(Array.from({ length: 25 }, (_, i) => hangUp(i)));
+    await playMatch("127.0.0.4");
+}
+
+// The server has 5 places and allows 4 to an address. Connections that have joined rooms make way too.
+async function seatedTable() {
+    const attacker = await holdLobbies(4, "127.0.0.2");
+    const [neighbour] = await connectMany(1, "127.0.0.4");
+    for (const [i, address] of ["127.0.0.3", "127.0.0.5", "127.0.0.6"].entries()) {
+        await connect(address);
+        await attacker[i].gone;
+    }
+    assert.ok(attacker[3].connected && neighbour.connected);
+    assert.ok(await isRefused("127.0.0.7"), "nobody holds two more than the newcomer");
+}
+
 const cases = {
     connections,
     proxy,
@@ -240,6 +289,9 @@ const cases = {
     proxiedEviction,
     rightResume,
     matchInPlay,
+    filledRooms,
+    abandonedEverywhere,
+    seatedTable,
 };
 cases[name]()
     .then(() => console.log("ok"), console.log)

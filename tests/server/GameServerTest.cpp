@@ -160,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
             "proxiedEviction",
             {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}, .trustedProxies = {"127.0.0.9"}}},
         Attack{"rightResume", {.rules = {.quickMatchWait = 0}}},
-        Attack{"matchInPlay", {.rules = {.quickMatchWait = 0}}}),
+        Attack{"matchInPlay", {.rules = {.quickMatchWait = 0}}}, Attack{"filledRooms", {.rules = {.maxRooms = 1000}}},
+        Attack{"abandonedEverywhere", {.rules = {.maxRooms = 200, .quickMatchWait = 0}}},
+        Attack{"seatedTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {

@@ -153,10 +153,20 @@ bool Match::CanBeForgotten() const {
     });
 }
 
-bool Match::IsHeldFrom(std::string_view address) const {
-    return std::any_of(players.begin(), players.end(), [&](const Player& player) {
-        return player.address == address && (player.connection || !player.resumeToken.empty());
-    });
+std::vector<std::string> Match::Holders() const {
+    std::vector<std::string> holders;
+    for (const Player& player : players) {
+        if (player.connection || !player.resumeToken.empty()) holders.push_back(player.address);
+    }
+    return holders;
+}
+
+std::vector<ConnectionId> Match::Connections() const {
+    std::vector<ConnectionId> connections;
+    for (const Player& player : players) {
+        if (player.connection) connections.push_back(*player.connection);
+    }
+    return connections;
 }
 
 bool Match::HasSeatFrom(std::string_view address) const {

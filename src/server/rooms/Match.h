@@ -51,8 +51,10 @@ public:
     void Tick();
 
     bool IsFinished() const { return phase == Phase::Finished; }
-    /// Whether a player from `address` is connected here or may still resume.
-    bool IsHeldFrom(std::string_view address) const;
+    /// The addresses of players who are connected here or may still resume, once for each such player.
+    std::vector<std::string> Holders() const;
+    /// Those of its players who are connected.
+    std::vector<ConnectionId> Connections() const;
     /// Whether a player from `address` was seated here, whether or not they are still.
     bool HasSeatFrom(std::string_view address) const;
     bool CanBeForgotten() const;

@@ -20,6 +20,11 @@ bool HasSeatFrom(const std::vector<Seat>& seats, const std::string& address) {
                        [&](const Seat& seat) { return !seat.isBot && seat.address == address; });
 }
 
+// No code has a space in it.
+std::string SearchKey(ConnectionId connection) {
+    return "search " + std::to_string(connection);
+}
+
 Json BuildAck(RoomError error, Json data = nullptr) {
     Json ack{{"err", static_cast<int>(error)}};
     if (!data.is_null()) ack["data"] = std::move(data);
@@ -63,6 +68,7 @@ void RoomService::Disconnect(ConnectionId connection) {
     CancelFind(connection);
     if (Match* match = MatchOf(connection)) {
         match->Disconnect(connection);
+        Settle(clients.at(connection).roomCode);
     } else {
         LeaveRoom(connection);
     }
@@ -71,8 +77,9 @@ void RoomService::Disconnect(ConnectionId connection) {
 
 void RoomService::Tick() {
     while (!searchers.empty() && context.host.Now() >= searchers.front().since + context.rules.quickMatchWait) {
-        StartQuickMatch(searchers.front(), std::nullopt);
-        searchers.erase(searchers.begin());
+        const Searcher searcher = searchers.front();
+        EndSearch(searcher.connection);
+        StartQuickMatch(searcher, std::nullopt);
     }
     for (auto next = lobbies.begin(); next != lobbies.end();) {
         auto& [code, lobby] = *next++;
@@ -131,11 +138,12 @@ RoomError RoomService::CreateRoom(ConnectionId connection, const Json& data, Jso
     if (!config.IsValid()) return InvalidConfig;
     if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
     if (const RoomError refusal = CheckShare(connection); refusal != Ok) return refusal;
-    if (!HasSpace()) return ServerBusy;
+    if (!MakeSpaceFor(connection)) return ServerBusy;
 
     const std::string code = NewCode();
     lobbies.try_emplace(code, context, code, config, connection, *profile, clients.at(connection).address);
     clients.at(connection).roomCode = code;
+    Settle(code);
     answer = {{"code", code}, {"seat", 0}};
     return Ok;
 }
@@ -160,6 +168,7 @@ RoomError RoomService::JoinRoom(ConnectionId connection, const Json& data, Json&
 
     clients.at(connection).roomCode = code;
     answer = {{"code", code}, {"seat", lobby.SeatOf(connection).number}};
+    Settle(code);
     return Ok;
 }
 
@@ -173,12 +182,14 @@ RoomError RoomService::FindMatch(ConnectionId connection, const Json& data) {
     const auto rival = std::find_if(searchers.begin(), searchers.end(),
                                     [&](const Searcher& other) { return other.profile.release == profile->release; });
     if (rival != searchers.end()) {
-        StartQuickMatch(*rival, searcher);
-        searchers.erase(rival);
+        const Searcher first = *rival;
+        EndSearch(first.connection);
+        StartQuickMatch(first, searcher);
         return Ok;
     }
-    if (!HasSpace()) return ServerBusy;
+    if (!MakeSpaceFor(connection)) return ServerBusy;
     searchers.push_back(searcher);
+    shares.Set(SearchKey(connection), {clients.at(connection).address});
     return Ok;
 }
 
@@ -205,6 +216,7 @@ RoomError RoomService::Resume(ConnectionId connection, const Json& data, Json& a
 
     clients.at(connection).roomCode = code;
     answer = match.Resume(connection, seat);
+    Settle(code);
     return Ok;
 }
 
@@ -247,19 +259,45 @@ RoomError RoomService::CheckFreeToEnter(ConnectionId connection) {
 RoomError RoomService::CheckShare(ConnectionId connection, const std::string& code) const {
     const std::string& address = clients.at(connection).address;
     if (lobbies.contains(code) && HasSeatFrom(lobbies.at(code).Seats(), address)) return Ok;
-    return HeldBy(address) < context.rules.maxRoomsPerAddress ? Ok : ServerBusy;
+    return shares.HeldBy(address) < context.rules.maxRoomsPerAddress ? Ok : ServerBusy;
 }
 
-// An abandoned match counts until it is forgotten, so that hanging up frees nothing.
-int RoomService::HeldBy(const std::string& address) const {
-    const auto lobbiesHeld = std::count_if(
-        lobbies.begin(), lobbies.end(), [&](const auto& lobby) { return HasSeatFrom(lobby.second.Seats(), address); });
-    const auto matchesHeld = std::count_if(matches.begin(), matches.end(),
-                                           [&](const auto& match) { return match.second->IsHeldFrom(address); });
-    const auto searches = std::count_if(searchers.begin(), searchers.end(), [&](const Searcher& searcher) {
-        return clients.at(searcher.connection).address == address;
-    });
-    return static_cast<int>(lobbiesHeld + matchesHeld + searches);
+// While the rooms are full, a newcomer from an address that holds fewer takes a room of the address that holds most.
+bool RoomService::MakeSpaceFor(ConnectionId connection) {
+    if (HasSpace()) return true;
+    const std::optional<std::string> room =
+        shares.ToMakeWayFor(clients.at(connection).address, [&](const std::string& code) {
+            const auto match = matches.find(code);
+            return match != matches.end() && match->second->Connections().empty();
+        });
+    if (!room) return false;
+    Take(*room);
+    return true;
+}
+
+// Its players hear of it as of a room closed, or as a lost connection that cannot be resumed.
+void RoomService::Take(const std::string& room) {
+    if (const auto lobby = lobbies.find(room); lobby != lobbies.end()) {
+        lobby->second.Close(Lobby::givenUpReason);
+        return Settle(room);
+    }
+    std::vector<ConnectionId> players;
+    if (const auto match = matches.find(room); match != matches.end()) {
+        players = match->second->Connections();
+        matches.erase(match);
+        Evict(room);
+    } else if (const auto searcher =
+                   std::find_if(searchers.begin(), searchers.end(),
+                                [&](const Searcher& one) { return SearchKey(one.connection) == room; });
+               searcher != searchers.end()) {
+        players = {searcher->connection};
+        EndSearch(searcher->connection);
+    }
+    for (const ConnectionId player : players) {
+        clients.erase(player);
+        context.host.Drop(player);
+    }
+    shares.Set(room, {});
 }
 
 RoomService::Client& RoomService::ClientOf(ConnectionId connection) {
@@ -271,11 +309,16 @@ void RoomService::LeaveRoom(ConnectionId connection) {
     if (Lobby* lobby = LobbyOf(connection)) lobby->Leave(connection);
     if (Match* match = MatchOf(connection)) match->Leave(connection);
     const std::string code = std::exchange(clients.at(connection).roomCode, {});
-    if (lobbies.contains(code)) Settle(code);
+    if (!code.empty()) Settle(code);
 }
 
 void RoomService::CancelFind(ConnectionId connection) {
+    EndSearch(connection);
+}
+
+void RoomService::EndSearch(ConnectionId connection) {
     std::erase_if(searchers, [&](const Searcher& searcher) { return searcher.connection == connection; });
+    shares.Set(SearchKey(connection), {});
 }
 
 void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second) {
@@ -288,27 +331,43 @@ void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Sea
         if (seat.connection) clients.at(*seat.connection).roomCode = setup.code;
     }
     matches.emplace(setup.code, std::make_shared<Match>(context, setup));
+    Settle(setup.code);
 }
 
-// Turns a lobby that is starting into a match, and forgets a room that is over. The code is a copy: its room may go.
+// Turns a lobby that is starting into a match, forgets a room that is over, and counts who holds it now. The code is a
+// copy: its room may go.
 void RoomService::Settle(std::string code) {
+    std::vector<std::string> holders;
     if (const auto found = lobbies.find(code); found != lobbies.end()) {
         const Lobby& lobby = found->second;
         if (lobby.GetState() == Lobby::State::Starting) {
             matches[code] = std::make_shared<Match>(context, Match::Setup{code, lobby.Seats(), lobby.Config().rounds});
             lobbies.erase(found);
-        } else if (lobby.GetState() == Lobby::State::Closed) {
+            return Settle(code);
+        }
+        if (lobby.GetState() == Lobby::State::Closed) {
             lobbies.erase(found);
             Evict(code);
+        } else {
+            for (const Seat& seat : lobby.Seats()) {
+                if (!seat.isBot) holders.push_back(seat.address);
+            }
         }
-    } else if (const Match& match = *matches.at(code); match.CanBeForgotten()) {
-        for (const ConnectionId straggler : match.Stragglers()) {
-            clients.erase(straggler);
-            context.host.Drop(straggler);
+    } else if (const auto match = matches.find(code); match != matches.end()) {
+        if (match->second->CanBeForgotten()) {
+            for (const ConnectionId straggler : match->second->Stragglers()) {
+                clients.erase(straggler);
+                context.host.Drop(straggler);
+            }
+            matches.erase(match);
+            Evict(code);
+        } else {
+            holders = match->second->Holders();
         }
-        matches.erase(code);
-        Evict(code);
     }
+    std::sort(holders.begin(), holders.end());
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+    shares.Set(code, std::move(holders));
 }
 
 void RoomService::Evict(const std::string& code) {

@@ -11,6 +11,7 @@
 #include "protocol/RoomError.h"
 #include "server/RateLimiter.h"
 #include "server/rooms/Lobby.h"
+#include "server/rooms/RoomShares.h"
 
 namespace gabblo {
 
@@ -77,10 +78,13 @@ private:
     RoomError CheckFreeToEnter(ConnectionId connection);
     /// Whether the connection's address may hold another room, besides `code` that it may already hold.
     RoomError CheckShare(ConnectionId connection, const std::string& code = {}) const;
-    int HeldBy(const std::string& address) const;
+    /// Whether there is space for another room, or it has been made by taking one from an address that holds most.
+    bool MakeSpaceFor(ConnectionId connection);
+    void Take(const std::string& room);
     Client& ClientOf(ConnectionId connection);
     void LeaveRoom(ConnectionId connection);
     void CancelFind(ConnectionId connection);
+    void EndSearch(ConnectionId connection);
     void StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second);
     void Settle(std::string code);
     void Evict(const std::string& code);
@@ -96,6 +100,8 @@ private:
     std::map<std::string, std::shared_ptr<Match>> matches;
     std::vector<Searcher> searchers;             ///< the longest waiting first
     std::map<std::string, RateLimiter> guesses;  ///< by address; a full bucket is forgotten
+    /// An abandoned match is held until it is forgotten, so that hanging up frees nothing.
+    RoomShares shares;
 };
 
 }  // namespace gabblo
