@@ -6,7 +6,7 @@ const { io } = require("socket.io-client");
 const [url, name] = process.argv.slice(2);
 
 const [Ok, NotFound, RoomPlaying, SessionExpired, RateLimited, ServerBusy] = [0, 3, 5, 13, 14, 15];
-const [CreateRoom, JoinRoom, SetReady, StartMatch, FindMatch, Resume] = [101, 102, 105, 106, 301, 502];
+const [CreateRoom, JoinRoom, SetReady, StartMatch, FindMatch, CancelFind, Resume] = [101, 102, 105, 106, 301, 302, 502];
 const [MatchStart] = [451];
 
 const profile = (appVersion = "1.0.0") => ({ name: "Guest", characterId: "Char_1", coins: 0, appVersion });
@@ -278,6 +278,24 @@ async function seatedTable() {
     assert.ok(await isRefused("127.0.0.7"), "nobody holds two more than the newcomer");
 }
 
+// The server allows an address 10 requests, and hardly one more for a long while, whatever its connections.
+async function addressRequests() {
+    const [player, ...others] = await connectMany(4, "127.0.0.2");
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    const { code, resumeToken } = await nextPush(player, MatchStart);
+    const asked = others.flatMap((socket) => Array.from({ length: 5 }, () => ask(socket, CancelFind)));
+    const answers = await Promise.all(asked);
+    assert.equal(answers.filter((err) => err === RateLimited).length, 6, "9 of 15 are left to the address");
+
+    // Its player still takes their seat back.
+    player.close();
+    const [back] = await connectMany(1, "127.0.0.2");
+    assert.equal(await ask(back, Resume, { code, seat: 0, token: resumeToken }), Ok);
+    assert.equal(await ask(back, Resume, { code, seat: 0, token: "x" }), RateLimited);
+    const [neighbour] = await connectMany(1, "127.0.0.3");
+    assert.equal(await ask(neighbour, CancelFind), Ok);
+}
+
 const cases = {
     connections,
     proxy,
@@ -292,6 +310,7 @@ const cases = {
     filledRooms,
     abandonedEverywhere,
     seatedTable,
+    addressRequests,
 };
 cases[name]()
     .then(() => console.log("ok"), console.log)

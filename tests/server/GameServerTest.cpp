@@ -162,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"rightResume", {.rules = {.quickMatchWait = 0}}},
         Attack{"matchInPlay", {.rules = {.quickMatchWait = 0}}}, Attack{"filledRooms", {.rules = {.maxRooms = 1000}}},
         Attack{"abandonedEverywhere", {.rules = {.maxRooms = 200, .quickMatchWait = 0}}},
-        Attack{"seatedTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}}),
+        Attack{"seatedTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
+        Attack{"addressRequests",
+               {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {

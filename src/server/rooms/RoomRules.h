@@ -7,6 +7,9 @@ struct RoomRules {
     int maxRooms = 1000;
     double requestsPerSecond = 5;  ///< for each connection, once its burst is spent
     double requestBurst = 40;
+    /// For all the connections of an address together: four players' worth.
+    double requestsPerSecondPerAddress = 20;
+    double requestBurstPerAddress = 160;
 
     // What one address may hold, whatever its number of connections.
     int maxRoomsPerAddress = 8;  ///< lobbies, searches and matches, counted together

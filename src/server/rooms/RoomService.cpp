@@ -20,6 +20,13 @@ bool HasSeatFrom(const std::vector<Seat>& seats, const std::string& address) {
                        [&](const Seat& seat) { return !seat.isBot && seat.address == address; });
 }
 
+// The command and its data; none and null when there is no envelope.
+std::pair<RoomCommand, const Json&> ReadEnvelope(const Json& arguments) {
+    static const Json none;
+    if (!arguments.is_array() || arguments.empty()) return {RoomCommand::None, none};
+    return {static_cast<RoomCommand>(GetInt(arguments[0], "cmd", 0)), GetDict(arguments[0], "data")};
+}
+
 // No code has a space in it.
 std::string SearchKey(ConnectionId connection) {
     return "search " + std::to_string(connection);
@@ -41,14 +48,29 @@ void RoomService::Admit(ConnectionId connection, std::string address) {
 }
 
 void RoomService::Request(ConnectionId connection, const Json& arguments, const Reply& reply) {
-    Client& client = ClientOf(connection);
-    const bool hasEnvelope = arguments.is_array() && !arguments.empty();
-    const auto command = static_cast<RoomCommand>(hasEnvelope ? GetInt(arguments[0], "cmd", 0) : 0);
-    const Json& data = hasEnvelope ? GetDict(arguments[0], "data") : arguments;
-    // A player taking back their own seat is not held back by what others at their address have done.
-    if (!IsOwnSeat(command, data) && !client.requests.Allow(context.host.Now())) return reply(BuildAck(RateLimited));
-    if (!hasEnvelope) return reply(BuildAck(BadRequest));
+    if (Allow(connection, arguments, reply)) Serve(connection, arguments, reply);
+}
 
+bool RoomService::Allow(ConnectionId connection, const Json& arguments, const Reply& reply) {
+    Client& client = ClientOf(connection);
+    // A player taking back their own seat is not held back by what others at their address have done.
+    if (const auto [command, data] = ReadEnvelope(arguments); IsOwnSeat(command, data)) return true;
+
+    const double now = context.host.Now();
+    const RateLimiter full(context.rules.requestsPerSecondPerAddress, context.rules.requestBurstPerAddress);
+    RateLimiter& shared = requestsByAddress.try_emplace(client.address, full).first->second;
+    if (!client.requests.Has(now) || !shared.Has(now)) {
+        reply(BuildAck(RateLimited));
+        return false;
+    }
+    client.requests.Allow(now);
+    shared.Allow(now);
+    return true;
+}
+
+void RoomService::Serve(ConnectionId connection, const Json& arguments, const Reply& reply) {
+    if (!arguments.is_array() || arguments.empty()) return reply(BuildAck(BadRequest));
+    const auto [command, data] = ReadEnvelope(arguments);
     if (command == RoomCommand::SubmitClip) return SubmitClip(connection, data, arguments, reply);
 
     Json answer;
@@ -91,7 +113,9 @@ void RoomService::Tick() {
         match->Tick();
         Settle(code);
     }
-    std::erase_if(guesses, [&](const auto& entry) { return entry.second.IsFull(context.host.Now()); });
+    for (auto* buckets : {&guesses, &requestsByAddress}) {
+        std::erase_if(*buckets, [&](const auto& entry) { return entry.second.IsFull(context.host.Now()); });
+    }
 }
 
 RoomError RoomService::Handle(ConnectionId connection, RoomCommand command, const Json& data, Json& answer) {

@@ -34,7 +34,14 @@ public:
 
     /// Handles the arguments of a request event: the envelope and, for a take, its bytes as a JSON binary value.
     /// `reply` is called once: after the pushes that the request causes or, for a take, when it has been scored.
+    /// It is `Allow` and then `Serve`, for a host that serves each request as it comes.
     void Request(ConnectionId connection, const Json& arguments, const Reply& reply);
+
+    /// Takes a request from the connection's bucket and its address's, unless it is a `Resume` with its seat's own
+    /// token, which is never held back. When either is empty, answers `RateLimited` and returns false.
+    bool Allow(ConnectionId connection, const Json& arguments, const Reply& reply);
+    /// Handles a request that has been allowed, as `Request` does.
+    void Serve(ConnectionId connection, const Json& arguments, const Reply& reply);
 
     /// The connection has ended.
     void Disconnect(ConnectionId connection);
@@ -98,8 +105,9 @@ private:
     std::map<ConnectionId, Client> clients;
     std::map<std::string, Lobby> lobbies;
     std::map<std::string, std::shared_ptr<Match>> matches;
-    std::vector<Searcher> searchers;             ///< the longest waiting first
-    std::map<std::string, RateLimiter> guesses;  ///< by address; a full bucket is forgotten
+    std::vector<Searcher> searchers;                       ///< the longest waiting first
+    std::map<std::string, RateLimiter> guesses;            ///< by address; a full bucket is forgotten
+    std::map<std::string, RateLimiter> requestsByAddress;  ///< likewise
     /// An abandoned match is held until it is forgotten, so that hanging up frees nothing.
     RoomShares shares;
 };
