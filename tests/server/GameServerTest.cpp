@@ -141,8 +141,8 @@ struct Attack {
 
 class ServerUnderAttackTest : public GameServerTest, public testing::WithParamInterface<Attack> {};
 
-// Each attacker is at 127.0.0.2, or behind the proxy 127.0.0.9 in the case named so. The default shares hold except
-// where a case makes them smaller.
+// Each attacker is at 127.0.0.2, at addresses of 127.0.1.0/24 where there are many, or behind the proxy 127.0.0.9 in
+// the cases that trust it. The default shares hold except where a case makes them smaller.
 TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
     const GameServer server(GetParam().options);
     EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name}).ReadToEnd(), "ok\n");
