@@ -87,7 +87,7 @@ bool RoomService::HasJoined(ConnectionId connection) const {
 
 void RoomService::Disconnect(ConnectionId connection) {
     if (!clients.contains(connection)) return;
-    CancelFind(connection);
+    EndSearch(connection);
     if (Match* match = MatchOf(connection)) {
         match->Disconnect(connection);
         Settle(clients.at(connection).roomCode);
@@ -124,7 +124,7 @@ RoomError RoomService::Handle(ConnectionId connection, RoomCommand command, cons
         case RoomCommand::JoinRoom: return MayGuess(connection) ? JoinRoom(connection, data, answer) : RateLimited;
         case RoomCommand::FindMatch: return FindMatch(connection, data);
         case RoomCommand::Resume: return Resume(connection, data, answer);
-        case RoomCommand::CancelFind: CancelFind(connection); return Ok;
+        case RoomCommand::CancelFind: EndSearch(connection); return Ok;
         case RoomCommand::LeaveRoom:
         case RoomCommand::SetConfig:
         case RoomCommand::SetReady:
@@ -334,10 +334,6 @@ void RoomService::LeaveRoom(ConnectionId connection) {
     if (Match* match = MatchOf(connection)) match->Leave(connection);
     const std::string code = std::exchange(clients.at(connection).roomCode, {});
     if (!code.empty()) Settle(code);
-}
-
-void RoomService::CancelFind(ConnectionId connection) {
-    EndSearch(connection);
 }
 
 void RoomService::EndSearch(ConnectionId connection) {

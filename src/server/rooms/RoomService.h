@@ -28,8 +28,8 @@ public:
     RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules);
     RoomService(const RoomService&) = delete;
 
-    /// Names whom a new connection comes from, before its first request. The shares of an address hold for all its
-    /// connections; a connection never named shares the empty address with every other such.
+    /// Names the address whose shares a new connection counts against, before its first request. The shares of an
+    /// address hold for all its connections; a connection never named shares the empty address with every other such.
     void Admit(ConnectionId connection, std::string address);
 
     /// Handles the arguments of a request event: the envelope and, for a take, its bytes as a JSON binary value.
@@ -90,7 +90,6 @@ private:
     void Take(const std::string& room);
     Client& ClientOf(ConnectionId connection);
     void LeaveRoom(ConnectionId connection);
-    void CancelFind(ConnectionId connection);
     void EndSearch(ConnectionId connection);
     void StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second);
     void Settle(std::string code);
