@@ -48,8 +48,9 @@ struct Load {
     // Rooms stopped, by the first thing that stopped each.
     int refused = 0;  ///< a request or a connection refused
     int refusedConnections = 0;
-    int dropped = 0;     ///< a connection that the server closed, or broke
-    int incomplete = 0;  ///< a reveal without every seat's take
+    std::map<int, int> refusedWith;  ///< requests, by the error that refused them
+    int dropped = 0;                 ///< a connection that the server closed, or broke
+    int incomplete = 0;              ///< a reveal without every seat's take
     int roomsStopped = 0;
     double slowestAnswer = 0;  ///< in seconds, from sending a request to reading its acknowledgement
     int answersOverASecond = 0;
@@ -165,7 +166,8 @@ private:
                               [this, onOk, asked = SteadySeconds()](const Json& ack) {
                                   load.Answered(SteadySeconds() - asked);
                                   if (stopped) return;
-                                  if (ack["err"] != RoomError::Ok) Stop(load.refused);
+                                  const int error = GetInt(ack, "err", 1);
+                                  if (error != 0 && Stop(load.refused)) ++load.refusedWith[error];
                                   if (stopped) return;
                                   Invoke(onOk, GetDict(ack, "data"));
                               });
@@ -822,6 +824,7 @@ void PlayRooms(benchmark::State& state, const Play& play) {
     state.counters["server_cpu_s"] = server.CpuSeconds() - cpuBefore;
     state.counters["refused"] = load.refused;
     state.counters["refused_connections"] = load.refusedConnections;
+    for (const auto& [error, count] : load.refusedWith) state.counters[fmt::format("refused_err{}", error)] = count;
     state.counters["dropped"] = load.dropped;
     state.counters["incomplete"] = load.incomplete;
     state.counters["rooms_stopped"] = load.roomsStopped;
