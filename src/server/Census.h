@@ -14,20 +14,21 @@
 namespace gabblo {
 
 /// Who holds the server's connections, by address, and the shares that keep one address from crowding out the rest.
-/// When every place is taken, a newcomer below its share takes that of the oldest connection that has joined nothing,
-/// from the address that holds most. For the loop's thread.
+/// When every place is taken, a newcomer below its share takes a place of the address that holds most, if that holds at
+/// least two more: its oldest connection that has joined nothing, else its oldest. For the loop's thread.
 class Census : public std::enable_shared_from_this<Census> {
 public:
     /// One connection's place, given back when it is destroyed.
     class Place : public Guest {
     public:
-        Place(std::shared_ptr<Census> census, std::string address, bool isProxied);
+        Place(std::shared_ptr<Census> census, std::string peer, bool isProxied);
         ~Place() override;
 
         bool OnHead(std::string_view forwardedFor) override;
 
-        /// Whom the connection serves: once its head has been read, the client behind a trusted proxy.
-        const std::string& Address() const { return address; }
+        /// Whom the connection counts against, by `TrustedProxies::ShareOf`: once its head has been read, the client
+        /// behind a trusted proxy.
+        const std::string& Address() const { return share; }
 
         /// Whether it is in no room, search or match. Until it is set, the connection counts as having joined nothing.
         std::function<bool()> isIdle;
@@ -36,9 +37,10 @@ public:
         friend class Census;
 
         const std::shared_ptr<Census> census;
-        std::string address;
+        const std::string peer;
+        std::string share;
         const std::uint64_t serial;
-        bool isProxied;  ///< until its head names the client
+        bool isWaiting;  ///< for its head to name the client behind the proxy; it holds no place until then
         bool isCounted = false;
     };
 
@@ -51,8 +53,9 @@ public:
     int Total() const { return total; }
 
 private:
+    /// Counts the place under its share, if that is below its limit and the table has room or can be made to.
+    bool Seat(Place& place);
     int From(const std::string& address) const;
-    bool HasShareFor(const std::string& address) const;
     /// Makes a place for a client that holds `mine` connections, if one can be taken from an address that holds more.
     bool MakeRoomFor(int mine);
     void Count(Place& place);
@@ -62,6 +65,7 @@ private:
     const int maxPerAddress;
     const TrustedProxies proxies;
     int total = 0;
+    int waiting = 0;  ///< proxied connections whose heads have yet to be read
     std::uint64_t nextSerial = 0;
     std::map<std::string, std::vector<Place*>> byAddress;  ///< the oldest first
 };

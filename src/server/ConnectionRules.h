@@ -6,7 +6,7 @@ namespace gabblo {
 
 /// What a server puts up with from the network. Times are in seconds.
 struct ConnectionRules {
-    int maxConnections = 4096;
+    int maxConnections = 16384;  ///< about 130 MB while they are idle
     int maxConnectionsPerAddress = 64;
     std::size_t maxFrameBytes = 64 << 10;  ///< twice the largest take, so that one too large is told so
     std::size_t maxTextBytes = 4 << 10;

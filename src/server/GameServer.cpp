@@ -23,6 +23,7 @@ RoomRules WithShares(RoomRules rules, bool sharesPerAddress) {
     if (!sharesPerAddress) {
         rules.maxRoomsPerAddress = rules.maxRooms;
         rules.guessBurst = std::numeric_limits<double>::infinity();
+        rules.requestBurstPerAddress = std::numeric_limits<double>::infinity();
     }
     return rules;
 }

@@ -26,8 +26,13 @@ void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place) {
     rooms.Admit(id, place.Address());
     place.isIdle = [this, id] { return !rooms.HasJoined(id); };
     ServerSession::Handlers handlers;
-    handlers.onEvent = [this, id](const std::string& event, const Json& arguments, const ServerSession::Reply& reply) {
-        if (event == roomRequestEvent) rooms.Request(id, arguments, reply);
+    handlers.onEvent = [this, id, address = place.Address()](const std::string& event, const Json& arguments,
+                                                             const ServerSession::Reply& reply) {
+        if (event != roomRequestEvent || !rooms.Allow(id, arguments, reply)) return;
+        waiting.Push(address, [this, id, arguments, reply] {
+            if (sessions.contains(id)) rooms.Serve(id, arguments, reply);
+        });
+        if (!std::exchange(isServing, true)) loop.Post([this] { ServeTurn(); });
     };
     handlers.onEnd = [this, id] {
         sessions.erase(id);
@@ -35,6 +40,13 @@ void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place) {
     };
     sessions[id] = std::make_shared<ServerSession>(loop, connectionRules, std::move(handlers));
     sessions[id]->Start(std::move(link));
+}
+
+// A turn at a time, so that reading what the others send goes on in between.
+void SocketRooms::ServeTurn() {
+    waiting.ServeTurn();
+    isServing = !waiting.IsEmpty();
+    if (isServing) loop.Post([this] { ServeTurn(); });
 }
 
 void SocketRooms::ShutDown() {

@@ -4,14 +4,16 @@
 #include <memory>
 
 #include "server/Census.h"
+#include "server/FairQueue.h"
 #include "server/ServerSession.h"
 #include "server/WorkerPool.h"
 #include "server/rooms/RoomService.h"
 
 namespace gabblo {
 
-/// Puts the rooms on real sockets and the real clock, with scoring off the loop's thread.
-/// Its operations are for the loop's thread. Stop the loop before destroying it.
+/// Puts the rooms on real sockets and the real clock, with scoring off the loop's thread. Requests wait by address and
+/// are served a turn of every address at a time. Its operations are for the loop's thread. Stop the loop before
+/// destroying it.
 class SocketRooms : private RoomHost {
 public:
     SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& roomRules, ConnectionRules connectionRules);
@@ -27,6 +29,7 @@ public:
 
 private:
     double Now() override { return SteadySeconds(); }
+    void ServeTurn();
     void Push(ConnectionId connection, const Json& envelope) override;
     void Drop(ConnectionId connection) override;
     void Score(const AudioClip& sample, std::vector<std::uint8_t> clip,
@@ -40,6 +43,8 @@ private:
     ConnectionId nextConnection = 0;
     Subscription nextTick;
     WorkerPool scorers;
+    FairQueue waiting;  ///< requests that have been allowed
+    bool isServing = false;
 };
 
 }  // namespace gabblo

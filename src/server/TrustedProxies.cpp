@@ -75,6 +75,15 @@ std::optional<std::string> TrustedProxies::Canonical(std::string_view address) {
     return inet_ntop(AF_INET6, bytes->data(), text, sizeof text);
 }
 
+std::optional<std::string> TrustedProxies::ShareOf(std::string_view address) {
+    std::optional<Bytes> bytes = Parse(address);
+    if (!bytes) return std::nullopt;
+    if (IsMapped(*bytes)) return Canonical(address);
+    std::fill(bytes->begin() + 8, bytes->end(), 0);
+    char text[INET6_ADDRSTRLEN];
+    return std::string(inet_ntop(AF_INET6, bytes->data(), text, sizeof text)) + "/64";
+}
+
 std::optional<TrustedProxies::Bytes> TrustedProxies::Parse(std::string_view address) {
     const std::string text(address);
     Bytes bytes{};

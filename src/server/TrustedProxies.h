@@ -28,6 +28,11 @@ public:
     /// when it is not an address.
     static std::optional<std::string> Canonical(std::string_view address);
 
+    /// What an address's shares are counted under: an IPv4 address (mapped into IPv6 or not) alone, and an IPv6
+    /// address by its /64, written "2001:db8:1:2::/64", since every line and host is given at least that many. None
+    /// when it is not an address.
+    static std::optional<std::string> ShareOf(std::string_view address);
+
 private:
     /// 16 bytes; IPv4 is kept mapped into IPv6.
     using Bytes = std::array<std::uint8_t, 16>;

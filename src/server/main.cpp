@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -59,7 +60,11 @@ int main(int argc, char** argv) {
     try {
         program.parse(argc, argv);
         SetAddress(options, address);
-        RaiseFileLimit();
+        // A table larger than the files that the process may open would never fill, and so never make way for anyone.
+        constexpr rlim_t othersOpen = 64;
+        const rlim_t files = RaiseFileLimit();
+        int& places = options.connectionRules.maxConnections;
+        places = static_cast<int>(std::min<rlim_t>(places, files > 2 * othersOpen ? files - othersOpen : files / 2));
         ServeUntilSignalled(options);
     } catch (const CLI::Success& help) {
         return program.exit(help);

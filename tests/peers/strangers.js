@@ -5,8 +5,8 @@ const { once } = require("events");
 const { io } = require("socket.io-client");
 const [url, name] = process.argv.slice(2);
 
-const [Ok, NotFound, SessionExpired, RateLimited, ServerBusy] = [0, 3, 13, 14, 15];
-const [CreateRoom, JoinRoom, SetReady, StartMatch, FindMatch, Resume] = [101, 102, 105, 106, 301, 502];
+const [Ok, NotFound, RoomPlaying, SessionExpired, RateLimited, ServerBusy] = [0, 3, 5, 13, 14, 15];
+const [CreateRoom, JoinRoom, SetReady, StartMatch, FindMatch, CancelFind, Resume] = [101, 102, 105, 106, 301, 302, 502];
 const [MatchStart] = [451];
 
 const profile = (appVersion = "1.0.0") => ({ name: "Guest", characterId: "Char_1", coins: 0, appVersion });
@@ -169,7 +169,149 @@ async function fullTable() {
     assert.ok(await isRefused("127.0.0.2"), "an address that holds most takes nobody's place");
 }
 
-const cases = { connections, proxy, searches, abandoned, guesses, fullTable };
+// Addresses of one IPv6 /64, all through the trusted proxy 127.0.0.9, share what one address may have.
+async function sixtyFour() {
+    const at = (i) => `2001:db8:0:1::${(i + 1).toString(16)}`;
+    const sockets = await Promise.all(Array.from({ length: 64 }, (_, i) => connect("127.0.0.9", at(i))));
+    assert.ok(await isRefused("127.0.0.9", at(64)), "a 65th connection");
+    for (let i = 0; i < 8; ++i) assert.equal(await ask(sockets[i], FindMatch, { profile: profile(`${i + 2}.0`) }), Ok);
+    assert.equal(await ask(sockets[8], CreateRoom, { profile: profile(), config: {} }), ServerBusy);
+    const guess = { code: "ZZZZZZ", profile: profile() };
+    for (let i = 10; i < 20; ++i) assert.equal(await ask(sockets[i], JoinRoom, guess), NotFound);
+    assert.equal(await ask(sockets[20], JoinRoom, guess), RateLimited);
+
+    // The next /64 is someone else's.
+    const [host, guesser] = await connectMany(2, "127.0.0.9", "2001:db8:0:2::1");
+    assert.equal(await ask(host, CreateRoom, { profile: profile(), config: {} }), Ok);
+    assert.equal(await ask(guesser, JoinRoom, guess), NotFound);
+}
+
+// The server has 5 places, allows 4 to an address and trusts the proxy 127.0.0.9.
+async function proxiedEviction() {
+    const household = await connectMany(2, "127.0.0.9", "203.0.113.7");
+    const attacker = await connectMany(3, "127.0.0.9", "203.0.113.66");
+    for (const socket of attacker) assert.equal(await ask(socket, CreateRoom, { profile: profile(), config: {} }), Ok);
+    // Once the proxy has named it, the attacker holds more than the household, and so takes nobody's place.
+    assert.ok(await isRefused("127.0.0.9", "203.0.113.66"));
+    await pause(100);
+    assert.ok(household.every((socket) => socket.connected), "the household keeps its connections");
+}
+
+// An address that has spent its guesses still resumes its own seat, and nothing else.
+async function rightResume() {
+    const [player, guesser] = await connectMany(2, "127.0.0.2");
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    const { code, resumeToken } = await nextPush(player, MatchStart);
+    for (let i = 0; i < 10; ++i) {
+        assert.equal(await ask(guesser, JoinRoom, { code: "ZZZZZZ", profile: profile() }), NotFound);
+    }
+    assert.equal(await ask(guesser, Resume, { code, seat: 0, token: "x" }), RateLimited);
+    player.close();
+
+    const [back] = await connectMany(1, "127.0.0.2");
+    const answer = await askFor(back, Resume, { code, seat: 0, token: resumeToken });
+    assert.equal(answer.err, Ok);
+    assert.equal(answer.data.code, code);
+    assert.equal(await ask(guesser, Resume, { code, seat: 1, token: resumeToken }), RateLimited);
+    assert.equal(await ask(guesser, JoinRoom, { code: "ZZZZZZ", profile: profile() }), RateLimited);
+}
+
+// A match in play answers a join as a lobby would not: that is a guess, unless the address has a seat in it.
+async function matchInPlay() {
+    const [player] = await connectMany(1, "127.0.0.3");
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    const { code } = await nextPush(player, MatchStart);
+    const [neighbour] = await connectMany(1, "127.0.0.3");
+    for (let i = 0; i < 12; ++i) assert.equal(await ask(neighbour, JoinRoom, { code, profile: profile() }), RoomPlaying);
+
+    const [guesser] = await connectMany(1, "127.0.0.2");
+    for (let i = 0; i < 10; ++i) assert.equal(await ask(guesser, JoinRoom, { code, profile: profile() }), RoomPlaying);
+    assert.equal(await ask(guesser, JoinRoom, { code, profile: profile() }), RateLimited);
+}
+
+const [RoomClosed] = [152];
+
+// One lobby for each of `count` connections from `address`.
+async function holdLobbies(count, address) {
+    const sockets = await connectMany(count, address);
+    for (const socket of sockets) assert.equal(await ask(socket, CreateRoom, { profile: profile(), config: {} }), Ok);
+    return sockets;
+}
+
+// 125 addresses hold the server's 1000 rooms, their share of 8 each; a newcomer takes the place of one.
+async function filledRooms() {
+    const attackers = (await Promise.all(Array.from({ length: 125 }, (_, i) => holdLobbies(8, `127.0.1.${i + 1}`))))
+        .flat();
+    const [stranger] = await connectMany(1, "127.0.1.1");
+    assert.equal(await ask(stranger, CreateRoom, { profile: profile(), config: {} }), ServerBusy);
+
+    await playMatch("127.0.0.4");
+    const closed = attackers.flatMap((socket, i) => (socket.pushes.some((push) => push.cmd === RoomClosed) ? [i] : []));
+    assert.equal(closed.length, 1, "one lobby makes way");
+    assert.equal(closed[0] % 8, 0, "the oldest of an address that holds most");
+}
+
+// Matches against a bot hung up on from 25 addresses fill the 200 rooms; an honest room takes the place of one at once.
+async function abandonedEverywhere() {
+    const hangUp = async (i) => {
+        for (let j = 0; j < 8; ++j) {
+            const socket = await connectSoon(`127.0.1.${i + 1}`);
+            // Each address searches for players of a release of its own, so that no two searches meet.
+            assert.equal(await ask(socket, FindMatch, { profile: profile(`${i + 2}.0`) }), Ok);
+            await nextPush(socket, MatchStart);
+            socket.close();
+        }
+    };
+    await Promise.all(Array.from({ length: 25 }, (_, i) => hangUp(i)));
+    await playMatch("127.0.0.4");
+}
+
+// The server has 5 places and allows 4 to an address. Connections that have joined rooms make way too.
+async function seatedTable() {
+    const attacker = await holdLobbies(4, "127.0.0.2");
+    const [neighbour] = await connectMany(1, "127.0.0.4");
+    for (const [i, address] of ["127.0.0.3", "127.0.0.5", "127.0.0.6"].entries()) {
+        await connect(address);
+        await attacker[i].gone;
+    }
+    assert.ok(attacker[3].connected && neighbour.connected);
+    assert.ok(await isRefused("127.0.0.7"), "nobody holds two more than the newcomer");
+}
+
+// The server allows an address 10 requests, and hardly one more for a long while, whatever its connections.
+async function addressRequests() {
+    const [player, ...others] = await connectMany(4, "127.0.0.2");
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    const { code, resumeToken } = await nextPush(player, MatchStart);
+    const asked = others.flatMap((socket) => Array.from({ length: 5 }, () => ask(socket, CancelFind)));
+    const answers = await Promise.all(asked);
+    assert.equal(answers.filter((err) => err === RateLimited).length, 6, "9 of 15 are left to the address");
+
+    // Its player still takes their seat back.
+    player.close();
+    const [back] = await connectMany(1, "127.0.0.2");
+    assert.equal(await ask(back, Resume, { code, seat: 0, token: resumeToken }), Ok);
+    assert.equal(await ask(back, Resume, { code, seat: 0, token: "x" }), RateLimited);
+    const [neighbour] = await connectMany(1, "127.0.0.3");
+    assert.equal(await ask(neighbour, CancelFind), Ok);
+}
+
+const cases = {
+    connections,
+    proxy,
+    searches,
+    abandoned,
+    guesses,
+    fullTable,
+    sixtyFour,
+    proxiedEviction,
+    rightResume,
+    matchInPlay,
+    filledRooms,
+    abandonedEverywhere,
+    seatedTable,
+    addressRequests,
+};
 cases[name]()
     .then(() => console.log("ok"), console.log)
     .finally(() => process.exit());

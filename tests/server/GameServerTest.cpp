@@ -141,8 +141,8 @@ struct Attack {
 
 class ServerUnderAttackTest : public GameServerTest, public testing::WithParamInterface<Attack> {};
 
-// Each attacker is at 127.0.0.2, or behind the proxy 127.0.0.9 in the case named so. The default shares hold except
-// where a case makes them smaller.
+// Each attacker is at 127.0.0.2, at addresses of 127.0.1.0/24 where there are many, or behind the proxy 127.0.0.9 in
+// the cases that trust it. The default shares hold except where a case makes them smaller.
 TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
     const GameServer server(GetParam().options);
     EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name}).ReadToEnd(), "ok\n");
@@ -150,12 +150,21 @@ TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shares, ServerUnderAttackTest,
-    testing::Values(Attack{"connections", {.connectionRules = {.maxConnectionsPerAddress = 3}}},
-                    Attack{"proxy",
-                           {.connectionRules = {.maxConnectionsPerAddress = 3}, .trustedProxies = {"127.0.0.9"}}},
-                    Attack{"searches", {}}, Attack{"abandoned", {.rules = {.quickMatchWait = 0}}},
-                    Attack{"guesses", {}},
-                    Attack{"fullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}}),
+    testing::Values(
+        Attack{"connections", {.connectionRules = {.maxConnectionsPerAddress = 3}}},
+        Attack{"proxy", {.connectionRules = {.maxConnectionsPerAddress = 3}, .trustedProxies = {"127.0.0.9"}}},
+        Attack{"searches", {}}, Attack{"abandoned", {.rules = {.quickMatchWait = 0}}}, Attack{"guesses", {}},
+        Attack{"fullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
+        Attack{"sixtyFour", {.trustedProxies = {"127.0.0.9"}}},
+        Attack{
+            "proxiedEviction",
+            {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}, .trustedProxies = {"127.0.0.9"}}},
+        Attack{"rightResume", {.rules = {.quickMatchWait = 0}}},
+        Attack{"matchInPlay", {.rules = {.quickMatchWait = 0}}}, Attack{"filledRooms", {.rules = {.maxRooms = 1000}}},
+        Attack{"abandonedEverywhere", {.rules = {.maxRooms = 200, .quickMatchWait = 0}}},
+        Attack{"seatedTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
+        Attack{"addressRequests",
+               {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
@@ -183,6 +192,16 @@ TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
     EXPECT_TRUE(TrustedProxies({"0.0.0.0/0"}).Contains("1.2.3.4"));
     EXPECT_FALSE(TrustedProxies({"0.0.0.0/0"}).Contains("2001:db8::1"));
     EXPECT_TRUE(TrustedProxies({"::/0"}).Contains("2001:db8::1"));
+}
+
+TEST(TrustedProxiesTest, AnIPv6ClientSharesWithItsWhole64) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"203.0.113.7", "203.0.113.7"},           {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"}, {"2001:DB8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"}, {"::1", "::/64"},
+        {"host.example", std::nullopt},
+    };
+    for (const auto& [address, share] : cases) EXPECT_EQ(TrustedProxies::ShareOf(address), share) << address;
 }
 
 TEST_F(GameServerTest, ProgramSaysGoodbyeAndCanRestartOnItsPort) {

@@ -48,7 +48,9 @@ void SeatKeeper::OnAnswer(RoomError result, const Json& snapshot) {
         case RoomError::Ok: return End(&snapshot);
         case RoomError::Timeout: RoomClient::Disconnect(); [[fallthrough]];
         case RoomError::ConnectFailed:
-        case RoomError::Disconnected: retryAt = Time::Real() + retrySeconds; return;
+        case RoomError::Disconnected:
+        // Whoever else shares the player's address may have spent its requests or guesses: that passes.
+        case RoomError::RateLimited: retryAt = Time::Real() + retrySeconds; return;
         default: return End(nullptr);
     }
 }

@@ -86,7 +86,7 @@ RoomError Lobby::Start(ConnectionId connection) {
 
 void Lobby::Tick() {
     const double unchangedFor = context.host.Now() - changedAt;
-    if (state == State::Waiting && unchangedFor >= context.rules.idleRoom) TimeOut();
+    if (state == State::Waiting && unchangedFor >= context.rules.idleRoom) Close(roomTimedOutReason);
     if (state != State::Filling || unchangedFor < context.rules.fillStep) return;
 
     if (IsFull()) {
@@ -132,10 +132,11 @@ void Lobby::Announce(std::initializer_list<Change> changes) {
     }
 }
 
-void Lobby::TimeOut() {
+void Lobby::Close(int reason) {
     state = State::Closed;
     for (const Seat& seat : seats) {
-        context.host.Push(*seat.connection, BuildEnvelope(RoomCommand::RoomClosed, {{"reason", roomTimedOutReason}}));
+        if (seat.connection)
+            context.host.Push(*seat.connection, BuildEnvelope(RoomCommand::RoomClosed, {{"reason", reason}}));
     }
 }
 

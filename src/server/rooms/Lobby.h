@@ -31,6 +31,11 @@ public:
     /// Seats bots and times out.
     void Tick();
 
+    /// The "reason" of `RoomClosed` for a room given up to a newcomer while the server was full.
+    static constexpr int givenUpReason = 0;
+    /// Tells its players why, with a `RoomClosed`.
+    void Close(int reason);
+
     /// At `Starting` the owner makes a match of it, and at `Closed` forgets it.
     State GetState() const { return state; }
     const RoomConfig& Config() const { return config; }
@@ -47,7 +52,6 @@ private:
         Json data;
     };
     void Announce(std::initializer_list<Change> changes = {});
-    void TimeOut();
 
     const RoomContext& context;
     const std::string code;

@@ -96,7 +96,7 @@ void Match::Leave(ConnectionId connection) {
     Disconnect(connection);
 }
 
-bool Match::MayResume(int seat, std::string_view token) {
+bool Match::MayResume(int seat, std::string_view token) const {
     const Player* player = At(seat);
     return player && Secrets::Matches(player->resumeToken, token);
 }
@@ -153,10 +153,25 @@ bool Match::CanBeForgotten() const {
     });
 }
 
-bool Match::IsHeldFrom(std::string_view address) const {
-    return std::any_of(players.begin(), players.end(), [&](const Player& player) {
-        return player.address == address && (player.connection || !player.resumeToken.empty());
-    });
+std::vector<std::string> Match::Holders() const {
+    std::vector<std::string> holders;
+    for (const Player& player : players) {
+        if (player.connection || !player.resumeToken.empty()) holders.push_back(player.address);
+    }
+    return holders;
+}
+
+std::vector<ConnectionId> Match::Connections() const {
+    std::vector<ConnectionId> connections;
+    for (const Player& player : players) {
+        if (player.connection) connections.push_back(*player.connection);
+    }
+    return connections;
+}
+
+bool Match::HasSeatFrom(std::string_view address) const {
+    return std::any_of(players.begin(), players.end(),
+                       [&](const Player& player) { return !player.isBot && player.address == address; });
 }
 
 std::vector<ConnectionId> Match::Stragglers() const {
@@ -271,6 +286,10 @@ Match::Player& Match::PlayerOf(ConnectionId connection) {
 }
 
 Match::Player* Match::At(int seat) {
+    return const_cast<Player*>(std::as_const(*this).At(seat));
+}
+
+const Match::Player* Match::At(int seat) const {
     const auto found =
         std::find_if(players.begin(), players.end(), [&](const Player& player) { return player.number == seat; });
     return found == players.end() ? nullptr : &*found;

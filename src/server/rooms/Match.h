@@ -41,7 +41,7 @@ public:
     /// The seat is given up for good.
     void Leave(ConnectionId connection);
 
-    bool MayResume(int seat, std::string_view token);
+    bool MayResume(int seat, std::string_view token) const;
     std::optional<ConnectionId> ConnectionAt(int seat) { return At(seat)->connection; }
 
     /// Seats a connection that `MayResume` in a seat that has none, and returns the snapshot for its acknowledgement.
@@ -51,8 +51,12 @@ public:
     void Tick();
 
     bool IsFinished() const { return phase == Phase::Finished; }
-    /// Whether a player from `address` is connected here or may still resume.
-    bool IsHeldFrom(std::string_view address) const;
+    /// The addresses of players who are connected here or may still resume, once for each such player.
+    std::vector<std::string> Holders() const;
+    /// Those of its players who are connected.
+    std::vector<ConnectionId> Connections() const;
+    /// Whether a player from `address` was seated here, whether or not they are still.
+    bool HasSeatFrom(std::string_view address) const;
     bool CanBeForgotten() const;
     /// Connections that would wait for ever on a forgotten match.
     std::vector<ConnectionId> Stragglers() const;
@@ -92,6 +96,7 @@ private:
 
     Player& PlayerOf(ConnectionId connection);
     Player* At(int seat);
+    const Player* At(int seat) const;
     Round& Current() { return rounds[roundNumber - 1]; }
     bool IsPlayingRound() const { return phase == Phase::Loading || phase == Phase::Recording; }
     bool Anyone(Step step) const;

@@ -4,9 +4,12 @@ namespace gabblo {
 
 /// A server's limits and deadlines. Times are in seconds.
 struct RoomRules {
-    int maxRooms = 1000;
+    int maxRooms = 10000;          ///< 10 to 25 MB of lobbies; a match in play holds its voices besides
     double requestsPerSecond = 5;  ///< for each connection, once its burst is spent
     double requestBurst = 40;
+    /// For all the connections of an address together: four players' worth.
+    double requestsPerSecondPerAddress = 20;
+    double requestBurstPerAddress = 160;
 
     // What one address may hold, whatever its number of connections.
     int maxRoomsPerAddress = 8;  ///< lobbies, searches and matches, counted together

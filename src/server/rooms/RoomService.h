@@ -11,6 +11,7 @@
 #include "protocol/RoomError.h"
 #include "server/RateLimiter.h"
 #include "server/rooms/Lobby.h"
+#include "server/rooms/RoomShares.h"
 
 namespace gabblo {
 
@@ -33,7 +34,14 @@ public:
 
     /// Handles the arguments of a request event: the envelope and, for a take, its bytes as a JSON binary value.
     /// `reply` is called once: after the pushes that the request causes or, for a take, when it has been scored.
+    /// It is `Allow` and then `Serve`, for a host that serves each request as it comes.
     void Request(ConnectionId connection, const Json& arguments, const Reply& reply);
+
+    /// Takes a request from the connection's bucket and its address's, unless it is a `Resume` with its seat's own
+    /// token, which is never held back. When either is empty, answers `RateLimited` and returns false.
+    bool Allow(ConnectionId connection, const Json& arguments, const Reply& reply);
+    /// Handles a request that has been allowed, as `Request` does.
+    void Serve(ConnectionId connection, const Json& arguments, const Reply& reply);
 
     /// The connection has ended.
     void Disconnect(ConnectionId connection);
@@ -68,16 +76,22 @@ private:
     RoomError Resume(ConnectionId connection, const Json& data, Json& answer);
     void SubmitClip(ConnectionId connection, const Json& data, const Json& arguments, const Reply& reply);
 
-    /// Runs a join or a resume, which counts against the address's guesses when it finds nothing.
-    template <class Attempt>
-    RoomError Guess(ConnectionId connection, Attempt attempt);
+    /// Whether the connection's address has a guess left: a join or a resume that finds nothing that it may enter.
+    bool MayGuess(ConnectionId connection) const;
+    /// Takes one of its guesses.
+    void Spend(ConnectionId connection);
+    /// Whether the request is a `Resume` with the token of its seat.
+    bool IsOwnSeat(RoomCommand command, const Json& data) const;
     RoomError CheckFreeToEnter(ConnectionId connection);
     /// Whether the connection's address may hold another room, besides `code` that it may already hold.
     RoomError CheckShare(ConnectionId connection, const std::string& code = {}) const;
-    int HeldBy(const std::string& address) const;
+    /// Whether there is space for another room, or it has been made by taking one from an address that holds most.
+    bool MakeSpaceFor(ConnectionId connection);
+    void Take(const std::string& room);
     Client& ClientOf(ConnectionId connection);
     void LeaveRoom(ConnectionId connection);
     void CancelFind(ConnectionId connection);
+    void EndSearch(ConnectionId connection);
     void StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second);
     void Settle(std::string code);
     void Evict(const std::string& code);
@@ -91,8 +105,11 @@ private:
     std::map<ConnectionId, Client> clients;
     std::map<std::string, Lobby> lobbies;
     std::map<std::string, std::shared_ptr<Match>> matches;
-    std::vector<Searcher> searchers;             ///< the longest waiting first
-    std::map<std::string, RateLimiter> guesses;  ///< by address; a full bucket is forgotten
+    std::vector<Searcher> searchers;                       ///< the longest waiting first
+    std::map<std::string, RateLimiter> guesses;            ///< by address; a full bucket is forgotten
+    std::map<std::string, RateLimiter> requestsByAddress;  ///< likewise
+    /// An abandoned match is held until it is forgotten, so that hanging up frees nothing.
+    RoomShares shares;
 };
 
 }  // namespace gabblo

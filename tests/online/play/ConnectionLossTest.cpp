@@ -106,6 +106,20 @@ TEST_F(ConnectionLossTest, AResumeThatTheServerRefusesEndsTheMatchAtOnce) {
     EXPECT_GE(Count(RoomCommand::Resume), 1);
 }
 
+TEST_F(ConnectionLossTest, AResumeHeldBackByTheServersLimitsIsTriedAgain) {
+    game.Open();
+    game.StartDuel(ada);
+    game.WaitUntil([&] { return game.Received(RoomCommand::RoundPrepare, 2); }, "The round did not come.");
+    game.network.roomsAnswer = false;
+    game.Server().Cut();
+    game.WaitUntil([&] { return Count(RoomCommand::Resume) == 1; }, "No resume was sent.");
+    game.Server().Ack(game.Server().Requests().size() - 1, {{"err", static_cast<int>(RoomError::RateLimited)}});
+    game.network.roomsAnswer = true;
+
+    game.PlayToResult();
+    EXPECT_EQ(Count(RoomCommand::Resume), 2);
+}
+
 TEST_F(ConnectionLossTest, LeavingWhileReconnectingStopsTryingAndGoesHome) {
     game.Open();
     game.StartDuel(ada);
