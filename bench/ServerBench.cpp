@@ -418,7 +418,7 @@ void PinThisThread(const cpu_set_t& set) {
 class Botnet {
 public:
     static constexpr std::string_view proxy = "127.0.0.9";
-    static constexpr int addressesOfTheSixtyFour = 64;
+    static constexpr int addressesOfTheSixtyFour = 16;
 
     Botnet(std::string url, int addresses, int sixtyFour);
 
@@ -667,7 +667,7 @@ private:
     std::array<Line, 2> searches;
     std::array<Line, 3> hangUps;
     std::array<Line, 8> bursts;
-    std::array<Line, 8> idle;
+    std::array<Line, 30> idle;  ///< the rest of an IPv4 address's 64, with the eight slow ones
     Line guesser;
 };
 
