@@ -48,6 +48,7 @@ struct Load {
     // Rooms stopped, by the first thing that stopped each.
     int refused = 0;  ///< a request or a connection refused
     int refusedConnections = 0;
+    int connectionsTimedOut = 0;     ///< of those, unanswered for the client's 10 s
     std::map<int, int> refusedWith;  ///< requests, by the error that refused them
     int dropped = 0;                 ///< a connection that the server closed, or broke
     int incomplete = 0;              ///< a reveal without every seat's take
@@ -105,8 +106,10 @@ private:
                                    },
                                .onEvent = [this, player](const auto&, const Json& push) { OnPush(player, push); },
                                .onConnectError =
-                                   [this](const auto&) {
-                                       if (Stop(load.refused)) ++load.refusedConnections;
+                                   [this](const std::string& why) {
+                                       if (!Stop(load.refused)) return;
+                                       ++load.refusedConnections;
+                                       if (why == "timeout") ++load.connectionsTimedOut;
                                    },
                                .onError = [this](const auto&) { Stop(load.dropped); },
                                .onDisconnect = [this] { Stop(load.dropped); }});
@@ -413,8 +416,8 @@ void PinThisThread(const cpu_set_t& set) {
 /// own connections fill, searches that nobody can join, matches against a bot that it hangs up on, request bursts at
 /// the limit, guesses at room codes, idle connections, and slow ones that never finish their head. Each address of
 /// the botnet is 127.2.x.y; the /64's are 2001:db8:64:64::N, named by `X-Forwarded-For` from the proxy 127.0.0.9.
-/// Everything that the server closes or refuses is tried again after a second. It runs on the clients' cores but the
-/// first, which it leaves to the players, until it is destroyed.
+/// Everything that the server closes or refuses is tried again a second or so later. It runs on the clients' cores but
+/// the first, which it leaves to the players, until it is destroyed.
 class Botnet {
 public:
     static constexpr std::string_view proxy = "127.0.0.9";
@@ -666,8 +669,8 @@ private:
     std::array<std::array<Line, maxRoomSeats>, 3> lobbies;
     std::array<Line, 2> searches;
     std::array<Line, 3> hangUps;
-    std::array<Line, 8> bursts;
-    std::array<Line, 30> idle;  ///< the rest of an IPv4 address's 64, with the eight slow ones
+    std::array<Line, 4> bursts;  ///< 160 requests at once and 20 a second, all that an address's bucket holds
+    std::array<Line, 34> idle;   ///< the rest of an IPv4 address's 64, with the eight slow ones
     Line guesser;
 };
 
@@ -703,8 +706,7 @@ Botnet::Botnet(std::string url, int addresses, int sixtyFour) : url(std::move(ur
     });
 }
 
-// Eight from each address, each dialled again as soon as the server closes it, each sending one byte more of its head
-// every second.
+// Eight from each address, each sending one byte more of its head every second.
 void Botnet::HoldSlowConnections(std::stop_token stop, const std::vector<std::string>& addresses) {
     const std::optional<Url> server = Url::Parse(url);
     sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server->port)};
@@ -713,12 +715,14 @@ void Botnet::HoldSlowConnections(std::stop_token stop, const std::vector<std::st
         "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: {}\r\n"
         "Upgrade: websocket\r\nConnection: Upgrade\r\n",
         server->Authority());
+    using Clock = std::chrono::steady_clock;
     struct Slow {
         sockaddr_in local{.sin_family = AF_INET};
         std::size_t sent = 0;
+        Clock::time_point closed;
     };
     std::vector<Slow> lines;
-    std::vector<pollfd> connections;
+    std::vector<pollfd> connections;  ///< a closed one's is negative, so that `poll` leaves it out
     const auto open = [&](std::size_t i) {
         const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
         bind(descriptor, reinterpret_cast<sockaddr*>(&lines[i].local), sizeof lines[i].local);
@@ -735,26 +739,32 @@ void Botnet::HoldSlowConnections(std::stop_token stop, const std::vector<std::st
     connections.resize(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) open(i);
 
-    auto nextByte = std::chrono::steady_clock::now();
-    while (!stop.stop_requested()) {
+    // Each second, one byte more on every open line, and the lines closed a second ago or more are dialled again.
+    for (Clock::time_point tick = Clock::now(); !stop.stop_requested();) {
         poll(connections.data(), connections.size(), 50);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (connections[i].revents == 0) continue;
+            if (connections[i].fd < 0 || connections[i].revents == 0) continue;
             char byte;
             if (recv(connections[i].fd, &byte, 1, 0) > 0) continue;
             ++tally.slowClosed;
             close(connections[i].fd);
-            open(i);
+            connections[i].fd = -1;
+            lines[i].closed = Clock::now();
         }
-        if (std::chrono::steady_clock::now() < nextByte) continue;
-        nextByte += std::chrono::seconds(1);
+        if (Clock::now() < tick) continue;
+        tick += std::chrono::seconds(1);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].sent < head.size() && send(connections[i].fd, &head[lines[i].sent], 1, MSG_NOSIGNAL) == 1) {
-                ++lines[i].sent;
+            Slow& line = lines[i];
+            if (connections[i].fd < 0) {
+                if (Clock::now() - line.closed >= std::chrono::seconds(1)) open(i);
+            } else if (line.sent < head.size() && send(connections[i].fd, &head[line.sent], 1, MSG_NOSIGNAL) == 1) {
+                ++line.sent;
             }
         }
     }
-    for (const pollfd& connection : connections) close(connection.fd);
+    for (const pollfd& connection : connections) {
+        if (connection.fd >= 0) close(connection.fd);
+    }
 }
 
 void Botnet::Report(benchmark::State& state) const {
@@ -824,6 +834,7 @@ void PlayRooms(benchmark::State& state, const Play& play) {
     state.counters["server_cpu_s"] = server.CpuSeconds() - cpuBefore;
     state.counters["refused"] = load.refused;
     state.counters["refused_connections"] = load.refusedConnections;
+    state.counters["refused_connections_timed_out"] = load.connectionsTimedOut;
     for (const auto& [error, count] : load.refusedWith) state.counters[fmt::format("refused_err{}", error)] = count;
     state.counters["dropped"] = load.dropped;
     state.counters["incomplete"] = load.incomplete;
