@@ -473,8 +473,12 @@ public:
 
     void Start() {
         for (std::array<Line, maxRoomSeats>& lobby : lobbies) OpenLobby(lobby);
-        for (int i = 0; i < std::ssize(searches); ++i) Dial(searches[i], [this, i] { Search(searches[i], 1 + i); });
-        for (int i = 0; i < std::ssize(hangUps); ++i) Dial(hangUps[i], [this, i] { HangUp(hangUps[i], 3 + i); });
+        for (int i = 0; i < std::ssize(searches); ++i) {
+            Dial(searches[i], [this, i] { Search(searches[i], 1 + i, true); });
+        }
+        for (int i = 0; i < std::ssize(hangUps); ++i) {
+            Dial(hangUps[i], [this, i] { Search(hangUps[i], 1 + std::ssize(searches) + i, false); });
+        }
         for (Line& line : idle) Dial(line, [] {});
         // Once its rooms are taken, so that the bursts meet an address that holds its share.
         After(5, [this] {
@@ -605,27 +609,21 @@ private:
             });
     }
 
-    // Searches again before the server would give it a bot, so that it never plays.
-    void Search(Line& line, int slot) {
+    // A search of a release of its own. One that `searchesAgain` begins afresh before the server would give it a bot,
+    // so that it never plays; the other waits for its bot, and the match's start hangs it up.
+    void Search(Line& line, int slot, bool searchesAgain) {
         Ask(line, RoomCommand::FindMatch, {{"profile", Profile(slot)}},
-            [this, &line, slot](RoomError answer, const Json&) {
-                if (answer != RoomError::Ok)
-                    return Later(line, Jittered(retry), [this, &line, slot] { Search(line, slot); });
+            [this, &line, slot, searchesAgain](RoomError answer, const Json&) {
+                if (answer != RoomError::Ok) {
+                    return Later(line, Jittered(retry),
+                                 [this, &line, slot, searchesAgain] { Search(line, slot, searchesAgain); });
+                }
                 Take(line);
+                if (!searchesAgain) return;
                 Later(line, 7, [this, &line, slot] {
                     Ask(line, RoomCommand::CancelFind, nullptr);
-                    Search(line, slot);
+                    Search(line, slot, true);
                 });
-            });
-    }
-
-    // Waits for a bot; the match's start hangs it up.
-    void HangUp(Line& line, int slot) {
-        Ask(line, RoomCommand::FindMatch, {{"profile", Profile(slot)}},
-            [this, &line, slot](RoomError answer, const Json&) {
-                if (answer != RoomError::Ok)
-                    return Later(line, Jittered(retry), [this, &line, slot] { HangUp(line, slot); });
-                Take(line);
             });
     }
 
