@@ -45,14 +45,26 @@ struct Load {
     std::map<std::string, Take> takes;  ///< by sound id
     std::vector<double> revealDelays;
     int playersLeft = 0;
-    int refused = 0;  ///< requests and connections
-    bool failed = false;
+    // Rooms stopped, by the first thing that stopped each.
+    int refused = 0;  ///< a request or a connection refused
+    int refusedConnections = 0;
+    int connectionsTimedOut = 0;     ///< of those, unanswered for the client's 10 s
+    std::map<int, int> refusedWith;  ///< requests, by the error that refused them
+    int dropped = 0;                 ///< a connection that the server closed, or broke
+    int incomplete = 0;              ///< a reveal without every seat's take
+    int roomsStopped = 0;
+    double slowestAnswer = 0;  ///< in seconds, from sending a request to reading its acknowledgement
+    int answersOverASecond = 0;
+    double slowestConnection = 0;  ///< from dialling to having joined
     std::promise<void> done;
 
-    void Finish(bool failure) {
-        if (failed || playersLeft == 0) return;
-        failed = failure;
-        if (failed || --playersLeft == 0) done.set_value();
+    void Finish(int players) {
+        if (playersLeft > 0 && (playersLeft -= players) == 0) done.set_value();
+    }
+
+    void Answered(double seconds) {
+        slowestAnswer = std::max(slowestAnswer, seconds);
+        if (seconds > 1) ++answersOverASecond;
     }
 };
 
@@ -84,19 +96,42 @@ private:
     }
 
     void Connect(int player, Action onConnect) {
+        const double dialled = SteadySeconds();
         sockets[player] = network.CreateSocket({.url = load.url, .localAddress = address});
-        sockets[player]->Open({.onConnect = std::move(onConnect),
+        sockets[player]->Open({.onConnect =
+                                   [this, dialled, onConnect = std::move(onConnect)] {
+                                       load.slowestConnection =
+                                           std::max(load.slowestConnection, SteadySeconds() - dialled);
+                                       onConnect();
+                                   },
                                .onEvent = [this, player](const auto&, const Json& push) { OnPush(player, push); },
                                .onConnectError =
-                                   [this](const auto&) {
-                                       ++load.refused;
-                                       load.Finish(true);
+                                   [this](const std::string& why) {
+                                       if (!Stop(load.refused)) return;
+                                       ++load.refusedConnections;
+                                       if (why == "timeout") ++load.connectionsTimedOut;
                                    },
-                               .onError = [this](const auto&) { load.Finish(true); },
-                               .onDisconnect = [this] { load.Finish(true); }});
+                               .onError = [this](const auto&) { Stop(load.dropped); },
+                               .onDisconnect = [this] { Stop(load.dropped); }});
+    }
+
+    /// A room whose player is refused or dropped cannot play on, so its players leave as real ones would, and the
+    /// other rooms play on. `cause` is the count that says why; false when it had stopped or ended already.
+    bool Stop(int& cause) {
+        if (stopped || playersDone == maxRoomSeats) return false;
+        stopped = true;
+        ++cause;
+        ++load.roomsStopped;
+        load.Finish(maxRoomSeats - playersDone);
+        // Not from within a socket's own handler.
+        After(0, [this] {
+            for (auto& socket : sockets) socket.reset();
+        });
+        return true;
     }
 
     void OnPush(int player, const Json& push) {
+        if (stopped) return;
         const auto command = push["cmd"].get<RoomCommand>();
         const int round = GetInt(push["data"], "round", 0);
         if (command == RoomCommand::MatchStart) {
@@ -106,8 +141,14 @@ private:
             After(8 + 2 * take->seconds + Random::Range(0.0f, 0.05f), [this, player, round] { Submit(player, round); });
         } else if (command == RoomCommand::RoundReveal) {
             load.revealDelays.push_back(SteadySeconds() - lastSubmission);
-            const bool isComplete = GetDict(push["data"], "clips").size() == maxRoomSeats;
-            if (!isComplete || round == rounds) return load.Finish(!isComplete);
+            if (GetDict(push["data"], "clips").size() != maxRoomSeats) {
+                Stop(load.incomplete);
+                return;
+            }
+            if (round == rounds) {
+                ++playersDone;
+                return load.Finish(1);
+            }
             LoadRound(player, round + 1, 2 + maxRoomSeats * (take->seconds + 4));
         }
     }
@@ -123,12 +164,14 @@ private:
 
     void Request(int player, RoomCommand command, Json data, SocketClient::Ack onOk = {},
                  std::optional<std::vector<std::uint8_t>> clip = {}) {
+        if (stopped) return;
         sockets[player]->Emit(roomRequestEvent, BuildEnvelope(command, std::move(data)), std::move(clip),
-                              [this, onOk](const Json& ack) {
-                                  if (ack["err"] != RoomError::Ok) {
-                                      ++load.refused;
-                                      return load.Finish(true);
-                                  }
+                              [this, onOk, asked = SteadySeconds()](const Json& ack) {
+                                  load.Answered(SteadySeconds() - asked);
+                                  if (stopped) return;
+                                  const int error = GetInt(ack, "err", 1);
+                                  if (error != 0 && Stop(load.refused)) ++load.refusedWith[error];
+                                  if (stopped) return;
                                   Invoke(onOk, GetDict(ack, "data"));
                               });
     }
@@ -141,6 +184,8 @@ private:
     const Json profile = BuildProfile("Player", "Char_1", "1.0.0");
     std::array<std::unique_ptr<SocketClient>, maxRoomSeats> sockets;
     int readyGuests = 0;
+    int playersDone = 0;
+    bool stopped = false;
     const Take* take = nullptr;
     double lastSubmission = 0;
 };
@@ -362,10 +407,387 @@ private:
     std::jthread thread;  ///< last, so that it starts once the rest is there and stops first
 };
 
-/// The rooms of four play at the game's pace, their openings spread over `openingSeconds`, while `duringPlay` lives.
-/// Takes the server's URL; `duringPlay` gets it too.
-void PlayRooms(benchmark::State& state, double openingSeconds,
-               const std::function<std::shared_ptr<void>(const std::string& url)>& duringPlay = {}) {
+/// Keeps `set` for the calling thread alone.
+void PinThisThread(const cpu_set_t& set) {
+    sched_setaffinity(0, sizeof set, &set);
+}
+
+/// Many addresses, each running every attack at once within what the server lets one address hold: lobbies that its
+/// own connections fill, searches that nobody can join, matches against a bot that it hangs up on, request bursts at
+/// the limit, guesses at room codes, idle connections, and slow ones that never finish their head. Each address of
+/// the botnet is 127.2.x.y; the /64's are 2001:db8:64:64::N, named by `X-Forwarded-For` from the proxy 127.0.0.9.
+/// Everything that the server closes or refuses is tried again a second or so later. It runs on the clients' cores but
+/// the first, which it leaves to the players, until it is destroyed.
+class Botnet {
+public:
+    static constexpr std::string_view proxy = "127.0.0.9";
+    static constexpr int addressesOfTheSixtyFour = 16;
+
+    Botnet(std::string url, int addresses, int sixtyFour);
+
+    void Report(benchmark::State& state) const;
+
+private:
+    /// What it did and what came of it.
+    struct Tally {
+        std::atomic<int> connections = 0;         ///< WebSockets that the server took
+        std::atomic<int> connectionsRefused = 0;  ///< and ones that it refused or that timed out
+        std::atomic<int> evicted = 0;             ///< taken, then closed by the server
+        std::atomic<int> requests = 0;
+        std::atomic<int> requestsRefused = 0;
+        std::atomic<int> roomsTaken = 0;  ///< lobbies created and searches begun
+        std::atomic<int> roomsHeld = 0;   ///< lobbies and searches on open connections now
+        std::atomic<int> roomsHeldPeak = 0;
+        std::atomic<int> hungUp = 0;  ///< matches that it hung up on, which the server keeps for their players
+        std::atomic<int> walkIns = 0;
+        std::atomic<int> slowClosed = 0;  ///< slow connections that the server closed
+
+        void Hold(int change) {
+            const int now = roomsHeld += change;
+            int peak = roomsHeldPeak;
+            while (now > peak && !roomsHeldPeak.compare_exchange_weak(peak, now)) continue;
+        }
+    };
+
+    class Address;
+    void HoldSlowConnections(std::stop_token stop, const std::vector<std::string>& addresses);
+
+    const std::string url;
+    Tally tally;
+    std::vector<std::unique_ptr<Address>> members;
+    std::vector<std::unique_ptr<SystemNetwork>> networks;  ///< after the members, so that they stop first
+    std::jthread slow;                                     ///< last, so that it stops first of all
+};
+
+/// One address of the botnet, on its network's thread.
+class Botnet::Address {
+public:
+    struct Who {
+        std::string localAddress;
+        std::string forwardedFor;  ///< none when it is not behind the proxy
+        int index;                 ///< gives its searches releases of their own
+    };
+
+    Address(Network& network, Tally& tally, std::string url, Who who)
+        : network(network), tally(tally), url(std::move(url)), who(std::move(who)) {}
+
+    void Start() {
+        for (std::array<Line, maxRoomSeats>& lobby : lobbies) OpenLobby(lobby);
+        for (int i = 0; i < std::ssize(searches); ++i) {
+            Dial(searches[i], [this, i] { Search(searches[i], 1 + i, true); });
+        }
+        for (int i = 0; i < std::ssize(hangUps); ++i) {
+            Dial(hangUps[i], [this, i] { Search(hangUps[i], 1 + std::ssize(searches) + i, false); });
+        }
+        for (Line& line : idle) Dial(line, [] {});
+        // Once its rooms are taken, so that the bursts meet an address that holds its share.
+        After(5, [this] {
+            for (Line& line : bursts) Dial(line, [this, &line] { Burst(line, 40); });
+            Dial(guesser, [this] { Guess(10); });
+        });
+    }
+
+private:
+    static constexpr double retry = 1;
+
+    struct Line {
+        std::unique_ptr<SocketClient> socket;
+        int generation = 0;  ///< of its socket, so that what was meant for an old one is dropped
+        bool holds = false;  ///< a lobby or a search
+        Action begin;        ///< once connected
+        Action onDrop;       ///< once refused or closed by the server; none dials again after a second
+    };
+
+    using Answer = std::function<void(RoomError, const Json& data)>;
+
+    void Dial(Line& line, Action begin, Action onDrop = {}) {
+        line.begin = std::move(begin);
+        line.onDrop = std::move(onDrop);
+        Dial(line);
+    }
+
+    void Dial(Line& line) {
+        Hang(line);
+        SocketClient::Options options{.url = url, .localAddress = who.localAddress};
+        if (!who.forwardedFor.empty()) options.headers = {{"X-Forwarded-For", who.forwardedFor}};
+        line.socket = network.CreateSocket(std::move(options));
+        const auto current = [&line, generation = line.generation] { return line.generation == generation; };
+        const auto dropped = [this, &line, current](std::atomic<int>& count) {
+            if (!current()) return;
+            ++count;
+            Hang(line);
+            if (line.onDrop) return line.onDrop();
+            Later(line, Jittered(retry), [this, &line] { Dial(line); });
+        };
+        line.socket->Open({.onConnect =
+                               [this, &line, current] {
+                                   if (!current()) return;
+                                   ++tally.connections;
+                                   line.begin();
+                               },
+                           .onEvent =
+                               [this, &line, current](const auto&, const Json& push) {
+                                   if (current() && push["cmd"] == RoomCommand::MatchStart) HangUpOnMatch(line);
+                               },
+                           .onConnectError = [this, dropped](const auto&) { dropped(tally.connectionsRefused); },
+                           .onError = [this, dropped](const auto&) { dropped(tally.evicted); },
+                           .onDisconnect = [this, dropped] { dropped(tally.evicted); }});
+    }
+
+    /// Closes the line's socket, if it has one, as a player who goes away would.
+    void Hang(Line& line) {
+        if (std::exchange(line.holds, false)) tally.Hold(-1);
+        ++line.generation;
+        // Not from within the socket's own handler.
+        if (line.socket) After(0, [socket = std::shared_ptr(std::move(line.socket))] {});
+    }
+
+    void Take(Line& line) {
+        ++tally.roomsTaken;
+        if (!std::exchange(line.holds, true)) tally.Hold(1);
+    }
+
+    void Ask(Line& line, RoomCommand command, Json data, Answer onAnswer = {}) {
+        if (!line.socket) return;
+        ++tally.requests;
+        line.socket->Emit(roomRequestEvent, BuildEnvelope(command, std::move(data)), {},
+                          [this, &line, generation = line.generation, onAnswer](const Json& ack) {
+                              const auto answer = static_cast<RoomError>(GetInt(ack, "err", 1));
+                              if (answer != RoomError::Ok) ++tally.requestsRefused;
+                              if (line.generation == generation) Invoke(onAnswer, answer, GetDict(ack, "data"));
+                          });
+    }
+
+    /// Runs `action` after `seconds`, unless the line has been hung up or dialled again meanwhile.
+    void Later(Line& line, double seconds, Action action) {
+        After(seconds, [&line, generation = line.generation, action = std::move(action)] {
+            if (line.generation == generation) action();
+        });
+    }
+
+    void After(double seconds, Action action) { network.StartTimer(Seconds(seconds), std::move(action)).Detach(); }
+
+    static double Jittered(double seconds) { return seconds * Random::Range(1.0f, 1.5f); }
+
+    /// With a release of its own for each `slot`, so that nobody else searches for it.
+    Json Profile(int slot) const {
+        return BuildProfile("Eve", "Char_1", std::to_string(100 + who.index * 8 + slot) + ".0");
+    }
+
+    // A lobby whose four seats are all its own, so that nobody walks in and none of them is idle. It starts again as a
+    // whole when any of them is dropped.
+    void OpenLobby(std::array<Line, maxRoomSeats>& lobby) {
+        const Action reopen = [this, &lobby] {
+            for (Line& line : lobby) Hang(line);
+            Later(lobby[0], Jittered(retry), [this, &lobby] { OpenLobby(lobby); });
+        };
+        Dial(
+            lobby[0], [this, &lobby, reopen] { CreateLobby(lobby, reopen); }, reopen);
+    }
+
+    void CreateLobby(std::array<Line, maxRoomSeats>& lobby, const Action& reopen) {
+        Line& host = lobby[0];
+        const Json config = RoomConfig{.maxSlots = maxRoomSeats, .fillPlayers = false}.ToJson();
+        Ask(host, RoomCommand::CreateRoom, {{"profile", Profile(0)}, {"config", config}},
+            [this, &lobby, &host, reopen](RoomError answer, const Json& room) {
+                if (answer != RoomError::Ok) {
+                    return Later(host, Jittered(retry), [this, &lobby, reopen] { CreateLobby(lobby, reopen); });
+                }
+                Take(host);
+                for (int seat = 1; seat < maxRoomSeats; ++seat) {
+                    Line& guest = lobby[seat];
+                    const Json join{{"code", GetString(room, "code")}, {"profile", Profile(0)}};
+                    Dial(
+                        guest,
+                        [this, &guest, reopen, join] {
+                            Ask(guest, RoomCommand::JoinRoom, join, [reopen](RoomError answer, const Json&) {
+                                if (answer != RoomError::Ok) reopen();
+                            });
+                        },
+                        reopen);
+                }
+            });
+    }
+
+    // A search of a release of its own. One that `searchesAgain` begins afresh before the server would give it a bot,
+    // so that it never plays; the other waits for its bot, and the match's start hangs it up.
+    void Search(Line& line, int slot, bool searchesAgain) {
+        Ask(line, RoomCommand::FindMatch, {{"profile", Profile(slot)}},
+            [this, &line, slot, searchesAgain](RoomError answer, const Json&) {
+                if (answer != RoomError::Ok) {
+                    return Later(line, Jittered(retry),
+                                 [this, &line, slot, searchesAgain] { Search(line, slot, searchesAgain); });
+                }
+                Take(line);
+                if (!searchesAgain) return;
+                Later(line, 7, [this, &line, slot] {
+                    Ask(line, RoomCommand::CancelFind, nullptr);
+                    Search(line, slot, true);
+                });
+            });
+    }
+
+    void HangUpOnMatch(Line& line) {
+        ++tally.hungUp;
+        Hang(line);
+        Later(line, 0.2, [this, &line] { Dial(line); });
+    }
+
+    // Asks for a room from a connection in none, which the server answers only after counting the address's rooms:
+    // `count` at once, then at the rate that a connection is allowed.
+    void Burst(Line& line, int count) {
+        const Json request{{"profile", Profile(0)}, {"config", RoomConfig{}.ToJson()}};
+        for (int i = 0; i < count; ++i) {
+            Ask(line, RoomCommand::CreateRoom, request, [this, &line](RoomError answer, const Json&) {
+                if (answer == RoomError::Ok) Take(line);
+            });
+        }
+        Later(line, 0.2, [this, &line] { Burst(line, 1); });
+    }
+
+    // As many as an address is allowed: ten at once, then one every six seconds.
+    void Guess(int count) {
+        const Json profile = Profile(0);
+        for (int i = 0; i < count; ++i) {
+            constexpr std::string_view alphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
+            std::string code(roomCodeLength, ' ');
+            for (char& c : code) c = Random::Pick(alphabet);
+            Ask(guesser, RoomCommand::JoinRoom, {{"code", code}, {"profile", profile}},
+                [this](RoomError answer, const Json&) {
+                    if (answer == RoomError::Ok) ++tally.walkIns;
+                });
+        }
+        Later(guesser, 6, [this] { Guess(1); });
+    }
+
+    Network& network;
+    Tally& tally;
+    const std::string url;
+    const Who who;
+    std::array<std::array<Line, maxRoomSeats>, 3> lobbies;
+    std::array<Line, 2> searches;
+    std::array<Line, 3> hangUps;
+    std::array<Line, 4> bursts;  ///< 160 requests at once and 20 a second, all that an address's bucket holds
+    std::array<Line, 34> idle;   ///< the rest of an IPv4 address's 64, with the eight slow ones
+    Line guesser;
+};
+
+Botnet::Botnet(std::string url, int addresses, int sixtyFour) : url(std::move(url)) {
+    // The clients' cores but the first.
+    std::vector<int> cores = OwnCores();
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    for (std::size_t i = cores.size() > 1 ? 1 : 0; i < cores.size(); ++i) CPU_SET(cores[i], &own);
+
+    for (int i = 0; i < 3; ++i) {
+        networks.push_back(std::make_unique<SystemNetwork>(SystemNetwork::Options{}));
+        networks.back()->StartTimer(Seconds(0), [own] { PinThisThread(own); }).Detach();
+    }
+    std::vector<std::string> slowFrom;
+    for (int i = 0; i < addresses + sixtyFour; ++i) {
+        const bool isProxied = i >= addresses;
+        Address::Who who{.localAddress = fmt::format("127.2.{}.{}", i / 250, i % 250 + 1), .index = i};
+        if (isProxied) {
+            who.localAddress = std::string(proxy);
+            who.forwardedFor = fmt::format("2001:db8:64:64::{:x}", i - addresses + 1);
+        } else {
+            slowFrom.push_back(who.localAddress);
+        }
+        Network& network = *networks[i % networks.size()];
+        Address& member = *members.emplace_back(std::make_unique<Address>(network, tally, this->url, std::move(who)));
+        // Spread over two seconds, so that the server is not first met by a wall of handshakes.
+        network.StartTimer(Seconds(2.0 * i / (addresses + sixtyFour)), [&member] { member.Start(); }).Detach();
+    }
+    slow = std::jthread([this, own, slowFrom](std::stop_token stop) {
+        PinThisThread(own);
+        HoldSlowConnections(stop, slowFrom);
+    });
+}
+
+// Eight from each address, each sending one byte more of its head every second.
+void Botnet::HoldSlowConnections(std::stop_token stop, const std::vector<std::string>& addresses) {
+    const std::optional<Url> server = Url::Parse(url);
+    sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server->port)};
+    inet_pton(AF_INET, server->host.c_str(), &remote.sin_addr);
+    const std::string head = fmt::format(
+        "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: {}\r\n"
+        "Upgrade: websocket\r\nConnection: Upgrade\r\n",
+        server->Authority());
+    using Clock = std::chrono::steady_clock;
+    struct Slow {
+        sockaddr_in local{.sin_family = AF_INET};
+        std::size_t sent = 0;
+        Clock::time_point closed;
+    };
+    std::vector<Slow> lines;
+    std::vector<pollfd> connections;  ///< a closed one's is negative, so that `poll` leaves it out
+    const auto open = [&](std::size_t i) {
+        const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        bind(descriptor, reinterpret_cast<sockaddr*>(&lines[i].local), sizeof lines[i].local);
+        connect(descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote);
+        lines[i].sent = 0;
+        connections[i] = pollfd{.fd = descriptor, .events = POLLIN};
+    };
+    for (const std::string& address : addresses) {
+        for (int i = 0; i < 8; ++i) {
+            Slow& line = lines.emplace_back();
+            inet_pton(AF_INET, address.c_str(), &line.local.sin_addr);
+        }
+    }
+    connections.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) open(i);
+
+    // Each second, one byte more on every open line, and the lines closed a second ago or more are dialled again.
+    for (Clock::time_point tick = Clock::now(); !stop.stop_requested();) {
+        poll(connections.data(), connections.size(), 50);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (connections[i].fd < 0 || connections[i].revents == 0) continue;
+            char byte;
+            if (recv(connections[i].fd, &byte, 1, 0) > 0) continue;
+            ++tally.slowClosed;
+            close(connections[i].fd);
+            connections[i].fd = -1;
+            lines[i].closed = Clock::now();
+        }
+        if (Clock::now() < tick) continue;
+        tick += std::chrono::seconds(1);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            Slow& line = lines[i];
+            if (connections[i].fd < 0) {
+                if (Clock::now() - line.closed >= std::chrono::seconds(1)) open(i);
+            } else if (line.sent < head.size() && send(connections[i].fd, &head[line.sent], 1, MSG_NOSIGNAL) == 1) {
+                ++line.sent;
+            }
+        }
+    }
+    for (const pollfd& connection : connections) {
+        if (connection.fd >= 0) close(connection.fd);
+    }
+}
+
+void Botnet::Report(benchmark::State& state) const {
+    state.counters["botnet_connections"] = tally.connections.load();
+    state.counters["botnet_connections_refused"] = tally.connectionsRefused.load();
+    state.counters["botnet_evicted"] = tally.evicted.load();
+    state.counters["botnet_requests"] = tally.requests.load();
+    state.counters["botnet_requests_refused"] = tally.requestsRefused.load();
+    state.counters["botnet_rooms_taken"] = tally.roomsTaken.load();
+    state.counters["botnet_rooms_held_peak"] = tally.roomsHeldPeak.load();
+    state.counters["botnet_matches_hung_up"] = tally.hungUp.load();
+    state.counters["botnet_walk_ins"] = tally.walkIns.load();
+    state.counters["botnet_slow_closed"] = tally.slowClosed.load();
+}
+
+/// How the rooms of four are played.
+struct Play {
+    double openingSeconds = 20;  ///< their openings are spread over this
+    double headStart = 0;        ///< between starting `duringPlay` and opening the first room
+    std::vector<std::string> serverArguments;
+    /// Takes the server's URL, and lives while the rooms play.
+    std::function<std::shared_ptr<void>(const std::string& url)> duringPlay;
+};
+
+void PlayRooms(benchmark::State& state, const Play& play) {
     const int roomCount = static_cast<int>(state.range(0));
     RaiseFileLimit();
     std::optional<CoresLeftToServer> cores;
@@ -374,7 +796,9 @@ void PlayRooms(benchmark::State& state, double openingSeconds,
     } catch (const std::runtime_error& error) {
         return state.SkipWithError(error.what());
     }
-    ChildProcess server("gabblo-server", {.arguments = {"--listen", "127.0.0.1:0"}, .cpus = cores->Server()});
+    std::vector<std::string> arguments{"--listen", "127.0.0.1:0"};
+    arguments.insert(arguments.end(), play.serverArguments.begin(), play.serverArguments.end());
+    ChildProcess server("gabblo-server", {.arguments = arguments, .cpus = cores->Server()});
     constexpr std::string_view listening = "listening on ";
     const std::optional<ChildProcess::Line> line = server.WaitForLine(std::string(listening), std::chrono::seconds(30));
     if (!line) return state.SkipWithError("the server did not start");
@@ -391,17 +815,15 @@ void PlayRooms(benchmark::State& state, double openingSeconds,
         const std::future<void> done = load.done.get_future();
         std::deque<Room> rooms;
         SystemNetwork network({});
-        const std::shared_ptr<void> meanwhile = duringPlay ? duringPlay(load.url) : nullptr;
+        const std::shared_ptr<void> meanwhile = play.duringPlay ? play.duringPlay(load.url) : nullptr;
         for (int i = 0; i < roomCount; ++i) {
             Room& room = rooms.emplace_back(network, load, RoomAddress(i));
-            network.StartTimer(Seconds(openingSeconds * i / roomCount), [&room] { room.Open(); }).Detach();
+            const double opening = play.headStart + play.openingSeconds * i / roomCount;
+            network.StartTimer(Seconds(opening), [&room] { room.Open(); }).Detach();
         }
         done.wait_for(std::chrono::minutes(5));
     }
-    if (load.playersLeft > 0) {
-        const std::string why = fmt::format("a match did not play to its end; {} refused", load.refused);
-        return state.SkipWithError(why.c_str());
-    }
+    if (load.playersLeft > 0) return state.SkipWithError("a match was still playing after five minutes");
 
     std::vector<double>& delays = load.revealDelays;
     std::sort(delays.begin(), delays.end());
@@ -409,18 +831,30 @@ void PlayRooms(benchmark::State& state, double openingSeconds,
     state.counters["server_peak_MB"] = server.StatusMegabytes("VmHWM");
     state.counters["server_cpu_s"] = server.CpuSeconds() - cpuBefore;
     state.counters["refused"] = load.refused;
+    state.counters["refused_connections"] = load.refusedConnections;
+    state.counters["refused_connections_timed_out"] = load.connectionsTimedOut;
+    for (const auto& [error, count] : load.refusedWith) state.counters[fmt::format("refused_err{}", error)] = count;
+    state.counters["dropped"] = load.dropped;
+    state.counters["incomplete"] = load.incomplete;
+    state.counters["rooms_stopped"] = load.roomsStopped;
     state.counters["reveals"] = static_cast<double>(delays.size());
-    state.counters["reveal_p50_ms"] = 1000 * delays[delays.size() / 2];
-    state.counters["reveal_p99_ms"] = 1000 * delays[delays.size() * 99 / 100];
-    state.counters["reveal_max_ms"] = 1000 * delays.back();
+    if (!delays.empty()) {
+        state.counters["reveal_p50_ms"] = 1000 * delays[delays.size() / 2];
+        state.counters["reveal_p99_ms"] = 1000 * delays[delays.size() * 99 / 100];
+        state.counters["reveal_max_ms"] = 1000 * delays.back();
+    }
+    state.counters["answer_max_ms"] = 1000 * load.slowestAnswer;
+    state.counters["answers_over_1s"] = load.answersOverASecond;
+    state.counters["connect_max_ms"] = 1000 * load.slowestConnection;
 }
 
 // Takes about two minutes. The real `gabblo-server` runs as a process of its own on the last of the cores that we may
 // use, as many as the second argument says, and the thousand clients on the others, so the memory figures are the
 // server's alone. Run it under `taskset` with one core more than the server's. A reveal's delay runs from the
-// last client's sending its take until a client has parsed the reveal, which makes it an upper bound.
+// last client's sending its take until a client has parsed the reveal, which makes it an upper bound. A room whose
+// player is refused or dropped stops, and the counters say how many did; the others play on.
 void ServerRoomsOfFour(benchmark::State& state) {
-    PlayRooms(state, 20);
+    PlayRooms(state, {});
 }
 BENCHMARK(ServerRoomsOfFour)
     ->ArgNames({"rooms", "serverCores"})
@@ -432,29 +866,44 @@ BENCHMARK(ServerRoomsOfFour)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-// The same rooms, opening over the whole attack so that each attack meets players who connect, create, join and play,
-// with and without one address running the attacks in turn: about three minutes each. "refused" counts the players'
-// refused requests and connections; with any, the run stops and says how many.
+// The same rooms, opening over 100 s so that each attack meets players who connect, create, join and play, on their
+// own and beside attackers: one address that runs each attack in turn for 25 s (about three minutes each), or a
+// botnet of 250 addresses and one IPv6 /64 behind a proxy, each running them all at once from 15 s before the first
+// room opens until the last match ends (about four minutes). "refused" counts the players' refused requests and
+// connections.
 void ServerUnderAttack(benchmark::State& state) {
     constexpr double secondsEach = 25;
-    const bool attacked = state.range(2) != 0;
+    const int attackers = static_cast<int>(state.range(2));
     std::shared_ptr<Attacker> attacker;
-    PlayRooms(state, secondsEach * Attacker::attackCount, [&](const std::string& url) {
-        if (attacked) attacker = std::make_shared<Attacker>(url, secondsEach);
-        return attacker;
-    });
-    if (!attacker) return;
-    const Attacker::Tally& counts = attacker->Counts();
-    state.counters["attacker_connections"] = counts.connections.load();
-    state.counters["attacker_connections_refused"] = counts.connectionsRefused.load();
-    state.counters["attacker_requests"] = counts.requests.load();
-    state.counters["attacker_requests_refused"] = counts.requestsRefused.load();
-    state.counters["attacker_walk_ins"] = counts.walkIns.load();
+    std::shared_ptr<Botnet> botnet;
+    Play play{.openingSeconds = secondsEach * Attacker::attackCount};
+    if (attackers == 1) {
+        play.duringPlay = [&](const std::string& url) {
+            return attacker = std::make_shared<Attacker>(url, secondsEach);
+        };
+    } else if (attackers > 1) {
+        play.headStart = 15;
+        play.serverArguments = {"--trusted-proxy", std::string(Botnet::proxy)};
+        play.duringPlay = [&](const std::string& url) {
+            return botnet = std::make_shared<Botnet>(url, attackers, Botnet::addressesOfTheSixtyFour);
+        };
+    }
+    PlayRooms(state, play);
+    if (attacker) {
+        const Attacker::Tally& counts = attacker->Counts();
+        state.counters["attacker_connections"] = counts.connections.load();
+        state.counters["attacker_connections_refused"] = counts.connectionsRefused.load();
+        state.counters["attacker_requests"] = counts.requests.load();
+        state.counters["attacker_requests_refused"] = counts.requestsRefused.load();
+        state.counters["attacker_walk_ins"] = counts.walkIns.load();
+    }
+    if (botnet) botnet->Report(state);
 }
 BENCHMARK(ServerUnderAttack)
-    ->ArgNames({"rooms", "serverCores", "attacked"})
+    ->ArgNames({"rooms", "serverCores", "attackers"})
     ->Args({250, 4, 0})
     ->Args({250, 4, 1})
+    ->Args({250, 4, 250})
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Action.h"
@@ -24,6 +25,8 @@ public:
         std::chrono::duration<double> connectTimeout = std::chrono::seconds(10);
         /// The address to connect from; empty lets the system choose.
         std::string localAddress;
+        /// Sent with the opening request, as a client behind a proxy arrives with the proxy's X-Forwarded-For.
+        std::vector<std::pair<std::string, std::string>> headers;
     };
 
     /// Any may be empty. A connection ends with exactly one of the last three.

@@ -62,8 +62,9 @@ Subscription SystemNetwork::StartTimer(std::chrono::duration<double> delay, Acti
 std::unique_ptr<SocketClient> SystemNetwork::CreateSocket(SocketClient::Options socket) {
     const std::optional<Url> url = Url::Parse(socket.url);
     if (!url) throw std::invalid_argument("Not an http or https address: " + socket.url);
-    return ClientSession::CreateClient(workers->loop, {*url, socket.connectTimeout.count(), options.trustedCertificates,
-                                                       workers->resolver, socket.localAddress});
+    return ClientSession::CreateClient(
+        workers->loop, {*url, socket.connectTimeout.count(), options.trustedCertificates, workers->resolver,
+                        socket.localAddress, std::move(socket.headers)});
 }
 
 }  // namespace gabblo

@@ -147,6 +147,15 @@ TEST(SocketClient, ConnectsFromTheAddressItIsGiven) {
     }
 }
 
+TEST(SocketClient, SendsTheHeadersItIsGiven) {
+    ChildProcess peer = StartNodePeer("server.js");
+    SystemNetwork network({});
+    SocketProbe probe(network,
+                      {.url = UrlOf(peer), .connectTimeout = 60s, .headers = {{"X-Forwarded-For", "2001:db8::7"}}});
+    ASSERT_EQ(probe.states.Take(), "connect");
+    EXPECT_EQ(probe.Ask("header", "x-forwarded-for"), "2001:db8::7");
+}
+
 TEST(SocketClient, LastWordsReachTheServer) {
     ChildProcess peer = StartNodePeer("server.js");
     SystemNetwork network({});

@@ -22,6 +22,7 @@ new Server(web, { pingInterval: Number(ping ?? 25000) }).on("connection", (socke
     socket.conn.on("heartbeat", () => socket.emit("pongs", ++pongs));
     socket.on("echo", (value, acknowledge) => acknowledge(value));
     socket.on("whence", (_, acknowledge) => acknowledge(socket.handshake.address));
+    socket.on("header", (name, acknowledge) => acknowledge(socket.handshake.headers[name] ?? null));
     socket.on("reverse", (value, bytes, acknowledge) => acknowledge({ value, bytes: bytes.reverse() }));
     socket.on("push", (value) => socket.emit("pushed", value));
     socket.on("print", (value) => console.log(value));

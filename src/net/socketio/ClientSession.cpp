@@ -74,8 +74,8 @@ void ClientSession::OnResolved(DnsAnswer addresses) {
     if (!addresses) return End(Link::End::Lost, "unknown host");
 
     // The path of a Socket.IO address would name a namespace; we only speak in the root one.
-    DialOptions dial{options.url, std::move(*addresses), options.trustedCertificates, maxFrameBytes,
-                     options.localAddress};
+    DialOptions dial{options.url,   std::move(*addresses), options.trustedCertificates,
+                     maxFrameBytes, options.localAddress,  options.headers};
     dial.url.path = "/socket.io/?EIO=4&transport=websocket";
     cancelDial = Dial(loop, std::move(dial), [this, self = shared_from_this()](auto link, const std::string& error) {
         OnDialled(std::move(link), error);

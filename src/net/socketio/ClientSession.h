@@ -20,6 +20,7 @@ public:
         std::filesystem::path trustedCertificates;
         HostResolver resolver;
         std::string localAddress;
+        std::vector<std::pair<std::string, std::string>> headers;
     };
 
     /// A client that runs a new session on `loop`.

@@ -59,6 +59,10 @@ asio::awaitable<void> Connect(std::shared_ptr<BeastLink<Transport>> link, DialOp
             RequirePeer(stream.next_layer(), options);
             co_await stream.next_layer().async_handshake(ssl::stream_base::client, use_awaitable);
         }
+        stream.set_option(boost::beast::websocket::stream_base::decorator(
+            [headers = options.headers](boost::beast::websocket::request_type& request) {
+                for (const auto& [name, value] : headers) request.insert(name, value);
+            }));
         co_await stream.async_handshake(options.url.Authority(), options.url.path, use_awaitable);
     } catch (const boost::system::system_error& error) {
         co_return onDone(nullptr, error.code().message());

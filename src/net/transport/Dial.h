@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Action.h"
@@ -19,6 +20,7 @@ struct DialOptions {
     std::filesystem::path trustedCertificates;  ///< empty for the system's
     std::size_t maxFrameBytes;
     std::string localAddress;  ///< empty lets the system choose; otherwise only the first of `addresses` is tried
+    std::vector<std::pair<std::string, std::string>> headers;  ///< added to the opening request
 };
 
 /// Gets the open link, or null and the reason.
