@@ -6,6 +6,8 @@ namespace gabblo {
 
 void RoomShares::Set(const std::string& room, std::vector<std::string> holders) {
     const auto found = rooms.find(room);
+    // Every room is settled several times a second, and mostly nothing has changed.
+    if (found != rooms.end() && found->second.holders == holders) return;
     const std::uint64_t age = found == rooms.end() ? nextAge++ : found->second.age;
     if (found != rooms.end()) {
         for (const std::string& address : found->second.holders) Count(address, room, age, -1);
