@@ -50,8 +50,6 @@ public:
     /// For `Listener::Options::onConnect`: a new place, or null when there is none for `peer`.
     std::shared_ptr<Place> Enter(const std::string& peer);
 
-    int Total() const { return total; }
-
 private:
     /// Counts the place under its share, if that is below its limit and the table has room or can be made to.
     bool Seat(Place& place);
