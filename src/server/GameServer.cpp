@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include <algorithm>
+#include <future>
 #include <limits>
 
 #include "base/Files.h"
@@ -28,11 +30,24 @@ RoomRules WithShares(RoomRules rules, bool sharesPerAddress) {
     return rules;
 }
 
+std::vector<std::unique_ptr<EventLoop>> LinkLoops(unsigned count) {
+    std::vector<std::unique_ptr<EventLoop>> loops(std::max(count, 1u));
+    for (auto& loop : loops) loop = std::make_unique<EventLoop>();
+    return loops;
+}
+
+std::vector<EventLoop*> Pointers(const std::vector<std::unique_ptr<EventLoop>>& loops) {
+    std::vector<EventLoop*> pointers;
+    for (const auto& loop : loops) pointers.push_back(loop.get());
+    return pointers;
+}
+
 }  // namespace
 
 struct GameServer::Parts {
     explicit Parts(const Options& options)
-        : remoteConfig(OpenRemoteConfig(options.remoteConfigFile)),
+        : linkLoops(LinkLoops(options.linkThreads)),
+          remoteConfig(OpenRemoteConfig(options.remoteConfigFile)),
           census(std::make_shared<Census>(options.connectionRules, TrustedProxies(options.trustedProxies),
                                           options.sharesPerAddress)),
           rooms(loop, RoomContent::Load(), WithShares(options.rules, options.sharesPerAddress),
@@ -40,26 +55,36 @@ struct GameServer::Parts {
           listener(loop, {.host = options.host,
                           .port = options.port,
                           .maxFrameBytes = options.connectionRules.maxFrameBytes,
+                          .linkLoops = Pointers(linkLoops),
                           .onConnect = [this](const std::string& peer) { return census->Enter(peer); },
                           .onGet = [this](std::string_view target) { return AnswerGet(target, remoteConfig); },
                           .acceptsWebSocket = ServerSession::IsHandshake,
                           .onWebSocket =
-                              [this](std::shared_ptr<Link> link, Guest& guest) {
+                              [this](std::shared_ptr<Link> link, Guest& guest, EventLoop& linkLoop) {
                                   // Every guest is one of the census's places.
-                                  rooms.Accept(std::move(link), static_cast<Census::Place&>(guest));
+                                  rooms.Accept(std::move(link), static_cast<Census::Place&>(guest), linkLoop);
                               }}),
           url("http://" + gabblo::Url{.host = options.host, .port = listener.Port()}.Authority()) {
         loop.Post([this] { rooms.Tick(); });
     }
 
+    // The rooms' loop runs on until the links' have closed, so that what their last handlers hand it still arrives.
     ~Parts() {
-        loop.Post([this] {
+        std::promise<void> shut;
+        loop.Post([this, &shut] {
             listener.Close();
             rooms.ShutDown();
+            shut.set_value();
         });
-        loop.Stop(std::chrono::milliseconds(250));
+        shut.get_future().wait();
+        const auto by = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+        for (const auto& linkLoop : linkLoops) {
+            linkLoop->Stop(std::chrono::ceil<std::chrono::milliseconds>(by - std::chrono::steady_clock::now()));
+        }
+        loop.Stop();
     }
 
+    const std::vector<std::unique_ptr<EventLoop>> linkLoops;
     EventLoop loop;
     const RemoteConfigSource remoteConfig;
     const std::shared_ptr<Census> census;

@@ -26,6 +26,8 @@ public:
         /// Off only for the server that the game starts inside itself, whose every client is on this machine: then one
         /// address may use all that the server has, and guess as often as it likes.
         bool sharesPerAddress = true;
+        /// Threads that read and write the connections, beside the one that serves the rooms and those that score.
+        unsigned linkThreads = 1;
     };
 
     /// It is listening on return. Raises `std::runtime_error`, in one line, when the address is unusable or a file it

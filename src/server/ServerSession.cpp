@@ -77,7 +77,7 @@ void ServerSession::OnEvent(Packet packet) {
     const std::string event = packet.data[0];
     packet.data.erase(0);
     handlers.onEvent(event, packet.data, [this, weak = weak_from_this(), id = packet.ackId](const Json& answer) {
-        if (id && !weak.expired()) Send({Type::Ack, Json::array({answer}), id});
+        if (const auto alive = weak.lock(); id && alive) Send({Type::Ack, Json::array({answer}), id});
     });
 }
 

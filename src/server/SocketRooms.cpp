@@ -21,25 +21,39 @@ void SocketRooms::Tick() {
     rooms.Tick();
 }
 
-void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place) {
+void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, EventLoop& linkLoop) {
     const ConnectionId id = nextConnection++;
     rooms.Admit(id, place.Address());
     place.isIdle = [this, id] { return !rooms.HasJoined(id); };
+    // The session's handlers run on the link's thread and hand over to this one; its replies go back.
     ServerSession::Handlers handlers;
-    handlers.onEvent = [this, id, address = place.Address()](const std::string& event, const Json& arguments,
-                                                             const ServerSession::Reply& reply) {
-        if (event != roomRequestEvent || !rooms.Allow(id, arguments, reply)) return;
-        waiting.Push(address, [this, id, arguments, reply] {
-            if (sessions.contains(id)) rooms.Serve(id, arguments, reply);
+    handlers.onEvent = [this, id, address = place.Address(), &linkLoop](const std::string& event, const Json& arguments,
+                                                                        const ServerSession::Reply& answer) {
+        if (event != roomRequestEvent) return;
+        ServerSession::Reply reply = [&linkLoop, answer](const Json& answered) {
+            linkLoop.Post([answer, answered] { answer(answered); });
+        };
+        loop.Post([this, id, address, arguments, reply = std::move(reply)]() mutable {
+            if (!connections.contains(id) || !rooms.Allow(id, arguments, reply)) return;
+            waiting.Push(address, [this, id, arguments = std::move(arguments), reply = std::move(reply)] {
+                if (connections.contains(id)) rooms.Serve(id, arguments, reply);
+            });
+            if (!std::exchange(isServing, true)) loop.Post([this] { ServeTurn(); });
         });
-        if (!std::exchange(isServing, true)) loop.Post([this] { ServeTurn(); });
     };
     handlers.onEnd = [this, id] {
-        sessions.erase(id);
-        rooms.Disconnect(id);
+        loop.Post([this, id] {
+            connections.erase(id);
+            rooms.Disconnect(id);
+        });
     };
-    sessions[id] = std::make_shared<ServerSession>(loop, connectionRules, std::move(handlers));
-    sessions[id]->Start(std::move(link));
+    const Connection& connection =
+        connections[id] = {std::make_shared<ServerSession>(linkLoop, connectionRules, std::move(handlers)), &linkLoop};
+    OnItsLoop(connection, [link = std::move(link)](ServerSession& session) mutable { session.Start(std::move(link)); });
+}
+
+void SocketRooms::OnItsLoop(const Connection& connection, std::function<void(ServerSession&)> action) {
+    connection.loop->Post([session = connection.session, action = std::move(action)] { action(*session); });
 }
 
 // A turn at a time, so that reading what the others send goes on in between.
@@ -50,18 +64,25 @@ void SocketRooms::ServeTurn() {
 }
 
 void SocketRooms::ShutDown() {
-    for (const auto& [id, session] : std::exchange(sessions, {})) {
-        session->Emit(roomPushEvent, OnlinePayload::BuildEnvelope(RoomCommand::ServerShutdown, Json::object()));
-        session->Close();
+    const Json farewell = OnlinePayload::BuildEnvelope(RoomCommand::ServerShutdown, Json::object());
+    for (const auto& [id, connection] : std::exchange(connections, {})) {
+        OnItsLoop(connection, [farewell](ServerSession& session) {
+            session.Emit(roomPushEvent, farewell);
+            session.Close();
+        });
     }
 }
 
 void SocketRooms::Push(ConnectionId connection, const Json& envelope) {
-    if (sessions.contains(connection)) sessions[connection]->Emit(roomPushEvent, envelope);
+    if (const auto found = connections.find(connection); found != connections.end()) {
+        OnItsLoop(found->second, [envelope](ServerSession& session) { session.Emit(roomPushEvent, envelope); });
+    }
 }
 
 void SocketRooms::Drop(ConnectionId connection) {
-    if (const auto dropped = sessions.extract(connection)) dropped.mapped()->Close();
+    if (const auto dropped = connections.extract(connection)) {
+        OnItsLoop(dropped.mapped(), [](ServerSession& session) { session.Close(); });
+    }
 }
 
 void SocketRooms::Score(const AudioClip& sample, std::vector<std::uint8_t> clip,

@@ -11,9 +11,10 @@
 
 namespace gabblo {
 
-/// Puts the rooms on real sockets and the real clock, with scoring off the loop's thread. Requests wait by address and
-/// are served a turn of every address at a time. Its operations are for the loop's thread. Stop the loop before
-/// destroying it.
+/// Puts the rooms on real sockets and the real clock. The rooms are served on the loop's thread, each connection's
+/// session on the thread of its link, and scoring on threads of its own. Requests wait by address and are served a
+/// turn of every address at a time. Its operations are for the loop's thread. Stop the loop, and the links' loops,
+/// before destroying it.
 class SocketRooms : private RoomHost {
 public:
     SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& roomRules, ConnectionRules connectionRules);
@@ -21,13 +22,21 @@ public:
     /// Starts the clock.
     void Tick();
 
-    /// `place` lives as long as `link`.
-    void Accept(std::shared_ptr<Link> link, Census::Place& place);
+    /// `place` lives as long as `link`, which is for the thread of `linkLoop`.
+    void Accept(std::shared_ptr<Link> link, Census::Place& place, EventLoop& linkLoop);
 
     /// Tells every client and closes its connection.
     void ShutDown();
 
 private:
+    struct Connection {
+        std::shared_ptr<ServerSession> session;  ///< for the thread of `loop`
+        EventLoop* loop;
+    };
+
+    /// Runs `action` on the connection's thread with its session.
+    static void OnItsLoop(const Connection& connection, std::function<void(ServerSession&)> action);
+
     double Now() override { return SteadySeconds(); }
     void ServeTurn();
     void Push(ConnectionId connection, const Json& envelope) override;
@@ -39,7 +48,7 @@ private:
     const RoomContent content;
     const ConnectionRules connectionRules;
     RoomService rooms;
-    std::map<ConnectionId, std::shared_ptr<ServerSession>> sessions;
+    std::map<ConnectionId, Connection> connections;
     ConnectionId nextConnection = 0;
     Subscription nextTick;
     WorkerPool scorers;

@@ -10,6 +10,7 @@
 #include "net/Url.h"
 #include "server/FileLimit.h"
 #include "server/GameServer.h"
+#include "server/WorkerPool.h"
 
 namespace gabblo {
 namespace {
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         const rlim_t files = RaiseFileLimit();
         int& places = options.connectionRules.maxConnections;
         places = static_cast<int>(std::min<rlim_t>(places, files > 2 * othersOpen ? files - othersOpen : files / 2));
+        // Half the cores read and write; the rest serve the rooms and score the takes.
+        options.linkThreads = std::max(1u, WorkerPool::UsableCores() / 2);
         ServeUntilSignalled(options);
     } catch (const CLI::Success& help) {
         return program.exit(help);

@@ -144,7 +144,9 @@ class ServerUnderAttackTest : public GameServerTest, public testing::WithParamIn
 // Each attacker is at 127.0.0.2, at addresses of 127.0.1.0/24 where there are many, or behind the proxy 127.0.0.9 in
 // the cases that trust it. The default shares hold except where a case makes them smaller.
 TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
-    const GameServer server(GetParam().options);
+    GameServer::Options options = GetParam().options;
+    options.linkThreads = 3;  // as a public server reads and writes, beside the rooms' thread
+    const GameServer server(options);
     EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name}).ReadToEnd(), "ok\n");
 }
 

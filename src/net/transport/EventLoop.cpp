@@ -14,7 +14,15 @@ namespace gabblo {
 namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
 
-EventLoop::EventLoop() : context(std::make_unique<asio::io_context>(1)), thread([this] { Run(); }) {}
+/// Destroys what is left to run once the thread has ended, rather than with the loop. So a handler that holds what
+/// belongs to another loop lets go of it while that loop still lives.
+class EventLoop::OwnContext : public asio::io_context {
+public:
+    OwnContext() : io_context(1) {}
+    using io_context::shutdown;
+};
+
+EventLoop::EventLoop() : context(std::make_unique<OwnContext>()), thread([this] { Run(); }) {}
 
 EventLoop::~EventLoop() {
     Stop();
@@ -41,6 +49,11 @@ void EventLoop::Stop(std::chrono::milliseconds grace) {
     stopBy = Clock::now() + grace;
     Post([this] { stopping = true; });
     thread.join();
+    context->shutdown();
+}
+
+asio::io_context& EventLoop::Context() {
+    return *context;
 }
 
 void EventLoop::Run() {

@@ -20,7 +20,7 @@ public:
     EventLoop();
     ~EventLoop();
 
-    /// From any thread. After `Stop` nothing is run any more.
+    /// From any thread. After `Stop` nothing is run any more: what was left to run is destroyed when it returns.
     void Post(Action action);
     Subscription After(std::chrono::duration<double> delay, Action action);
 
@@ -31,13 +31,15 @@ public:
     void Stop(std::chrono::milliseconds grace = {});
     bool IsStopping() const { return stopping; }
 
-    boost::asio::io_context& Context() { return *context; }
+    boost::asio::io_context& Context();
 
 private:
+    class OwnContext;
+
     void Run();
 
     const std::shared_ptr<void> lingering = std::make_shared<char>();
-    const std::unique_ptr<boost::asio::io_context> context;
+    const std::unique_ptr<OwnContext> context;
     std::chrono::steady_clock::time_point stopBy;  ///< written before `stopping`
     std::atomic<bool> stopping;
     std::thread thread;

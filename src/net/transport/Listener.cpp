@@ -1,5 +1,7 @@
 #include "net/transport/Listener.h"
 
+#include <optional>
+
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -52,24 +54,30 @@ public:
     Acceptor(EventLoop& loop, Options options)
         : loop(loop),
           options(std::move(options)),
-          socket(Bind(loop.Context(), this->options.host, this->options.port)) {}
+          socket(Bind(loop.Context(), this->options.host, this->options.port)) {
+        if (this->options.linkLoops.empty()) this->options.linkLoops.push_back(&loop);
+    }
 
     static asio::awaitable<void> Run(std::shared_ptr<Acceptor> self) {
         while (self->socket.is_open()) {
+            EventLoop& linkLoop = *self->options.linkLoops[self->nextLinkLoop++ % self->options.linkLoops.size()];
             boost::system::error_code error;
             tcp::endpoint peer;
-            tcp::socket accepted = co_await self->socket.async_accept(peer, asio::redirect_error(use_awaitable, error));
+            tcp::socket accepted = co_await self->socket.async_accept(linkLoop.Context(), peer,
+                                                                      asio::redirect_error(use_awaitable, error));
             if (error) {
                 // Out of file descriptors, most likely: trying again at once would spin.
                 asio::steady_timer pause(self->loop.Context(), 100ms);
                 co_await pause.async_wait(use_awaitable);
             } else if (std::shared_ptr<Guest> guest = self->options.onConnect(peer.address().to_string())) {
-                auto link =
-                    std::make_shared<PlainLink>(self->loop, self->options.maxFrameBytes, guest, std::move(accepted));
-                guest->close = [weak = std::weak_ptr(link)] {
-                    if (const auto open = weak.lock()) open->Abort();
+                auto link = std::make_shared<PlainLink>(linkLoop, self->options.maxFrameBytes, self->OnOwnLoop(guest),
+                                                        std::move(accepted));
+                guest->close = [weak = std::weak_ptr(link), &linkLoop] {
+                    linkLoop.Post([weak] {
+                        if (const auto open = weak.lock()) open->Abort();
+                    });
                 };
-                asio::co_spawn(self->loop.Context(), Serve(self, std::move(link), *guest), asio::detached);
+                asio::co_spawn(linkLoop.Context(), Serve(self, std::move(link), *guest, linkLoop), asio::detached);
             }
         }
     }
@@ -79,40 +87,63 @@ public:
 private:
     using PlainLink = BeastLink<tcp::socket>;
 
-    // Any error ends this connection and nothing else. The link holds `guest`.
-    static asio::awaitable<void> Serve(std::shared_ptr<Acceptor> self, std::shared_ptr<PlainLink> link, Guest& guest) {
-        const Subscription timeout = self->loop.After(requestTimeout, [stuck = link.get()] { stuck->Abort(); });
+    // Any error ends this connection and nothing else. The link holds `guest`. On `linkLoop`, but for the owner's
+    // callbacks.
+    static asio::awaitable<void> Serve(std::shared_ptr<Acceptor> self, std::shared_ptr<PlainLink> link, Guest& guest,
+                                       EventLoop& linkLoop) {
+        const Subscription timeout = linkLoop.After(requestTimeout, [stuck = link.get()] { stuck->Abort(); });
         tcp::socket& peer = link->GetStream().next_layer();
         peer.set_option(tcp::no_delay(true));
 
         boost::beast::flat_buffer buffer;
         http::request<http::empty_body> request;
         co_await http::async_read(peer, buffer, request, use_awaitable);
-        if (!self->socket.is_open()) co_return;
 
         const std::string target(request.target());
         std::string forwardedFor;
         for (auto [field, end] = request.equal_range("X-Forwarded-For"); field != end; ++field) {
             forwardedFor += (forwardedFor.empty() ? "" : ",") + std::string(field->value());
         }
-        if (!guest.OnHead(forwardedFor)) {
-            auto refusal = ToResponse({503, "Too many connections from one address\n"});
-            co_await http::async_write(peer, refusal, use_awaitable);
+        const bool isUpgrade = boost::beast::websocket::is_upgrade(request);
+        std::optional<http::response<http::string_body>> answer;  // none goes on to the WebSocket
+        const bool isOpen = co_await self->OnLoop([&] {
+            if (!self->socket.is_open()) return false;
+            if (!guest.OnHead(forwardedFor)) {
+                answer = ToResponse({503, "Too many connections from one address\n"});
+            } else if (!isUpgrade || !self->options.acceptsWebSocket(target)) {
+                answer = ToResponse(request.method() == http::verb::get ? self->options.onGet(target)
+                                                                        : HttpReply{405, "Only GET is served\n"});
+            }
+            return true;
+        });
+        if (!isOpen) co_return;
+        if (answer) {
+            co_await http::async_write(peer, *answer, use_awaitable);
             co_return;
         }
-        if (boost::beast::websocket::is_upgrade(request) && self->options.acceptsWebSocket(target)) {
-            co_await link->GetStream().async_accept(request, use_awaitable);
-            if (self->socket.is_open()) self->options.onWebSocket(link, guest);
-            co_return;
-        }
-        auto response = ToResponse(request.method() == http::verb::get ? self->options.onGet(target)
-                                                                       : HttpReply{405, "Only GET is served\n"});
-        co_await http::async_write(peer, response, use_awaitable);
+        co_await link->GetStream().async_accept(request, use_awaitable);
+        co_await self->OnLoop([&] {
+            if (self->socket.is_open()) self->options.onWebSocket(link, guest, linkLoop);
+            return true;
+        });
+    }
+
+    /// Runs `call` on the listener's loop, from a connection's, and goes on where it was.
+    template <class Call>
+    asio::awaitable<bool> OnLoop(Call call) {
+        co_return co_await asio::co_spawn(
+            loop.Context(), [&]() -> asio::awaitable<bool> { co_return call(); }, use_awaitable);
+    }
+
+    /// A handle that gives `guest` back to the listener's loop, whichever thread lets go of it last.
+    std::shared_ptr<void> OnOwnLoop(std::shared_ptr<Guest> guest) {
+        return {guest.get(), [guest, &loop = loop](void*) mutable { loop.Post([guest = std::move(guest)] {}); }};
     }
 
     EventLoop& loop;
-    const Options options;
+    Options options;
     tcp::acceptor socket;
+    std::size_t nextLinkLoop = 0;
 };
 
 Listener::Listener(EventLoop& loop, Options options)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Action.h"
 #include "net/transport/EventLoop.h"
@@ -13,7 +14,8 @@
 
 namespace gabblo {
 
-/// What the listener's owner keeps for one connection, from its acceptance until it ends.
+/// What the listener's owner keeps for one connection, from its acceptance until it ends. Used and destroyed on the
+/// listener's loop's thread.
 class Guest {
 public:
     virtual ~Guest() = default;
@@ -22,24 +24,29 @@ public:
     /// False answers 503.
     virtual bool OnHead(std::string_view forwardedFor) = 0;
 
-    /// Ends the connection at once, whatever it is doing. Set by the listener before anything else is called.
+    /// Ends the connection, whatever it is doing, as soon as its link's thread gets to it. Set by the listener before
+    /// anything else is called.
     Action close;
 };
 
-/// Serves GET requests and accepts WebSockets on one port, one request to a connection.
-/// Its callbacks run on the loop's thread.
+/// Serves GET requests and accepts WebSockets on one port, one request to a connection. It accepts on its own loop and
+/// serves each connection on one of `linkLoops`, in turn, so that reading and writing keep off the owner's thread.
+/// Its callbacks, and the guest's, run on its own loop's thread.
 class Listener {
 public:
     struct Options {
         std::string host;
         std::uint16_t port = 0;
         std::size_t maxFrameBytes = 0;
+        /// None serves the connections on the listener's own loop. They must outlive every link.
+        std::vector<EventLoop*> linkLoops;
 
         /// A connection from the address `peer` has been accepted. Null closes it at once.
         std::function<std::shared_ptr<Guest>(const std::string& peer)> onConnect;
         std::function<HttpReply(std::string_view target)> onGet;
         std::function<bool(std::string_view target)> acceptsWebSocket;
-        std::function<void(std::shared_ptr<Link>, Guest& guest)> onWebSocket;
+        /// The link is for the thread of `linkLoop` only.
+        std::function<void(std::shared_ptr<Link>, Guest& guest, EventLoop& linkLoop)> onWebSocket;
     };
 
     /// It is listening on return. Raises `std::runtime_error`.
@@ -47,7 +54,7 @@ public:
 
     std::uint16_t Port() const { return port; }
 
-    /// On the loop's thread: frees the port. Open links are left alone.
+    /// On its loop's thread: frees the port. Open links are left alone.
     void Close();
 
 private:
