@@ -94,7 +94,7 @@ void RoomService::Disconnect(ConnectionId connection) {
     } else {
         LeaveRoom(connection);
     }
-    clients.erase(connection);
+    Forget(connection);
 }
 
 void RoomService::Tick() {
@@ -166,7 +166,7 @@ RoomError RoomService::CreateRoom(ConnectionId connection, const Json& data, Jso
 
     const std::string code = NewCode();
     lobbies.try_emplace(code, context, code, config, connection, *profile, clients.at(connection).address);
-    clients.at(connection).roomCode = code;
+    MoveTo(connection, code);
     Settle(code);
     answer = {{"code", code}, {"seat", 0}};
     return Ok;
@@ -190,7 +190,7 @@ RoomError RoomService::JoinRoom(ConnectionId connection, const Json& data, Json&
         return refusal;
     }
 
-    clients.at(connection).roomCode = code;
+    MoveTo(connection, code);
     answer = {{"code", code}, {"seat", lobby.SeatOf(connection).number}};
     Settle(code);
     return Ok;
@@ -234,11 +234,11 @@ RoomError RoomService::Resume(ConnectionId connection, const Json& data, Json& a
     }
     if (previous) match.Disconnect(*previous);
     if (previous && previous != connection) {
-        clients.erase(*previous);
+        Forget(*previous);
         context.host.Drop(*previous);
     }
 
-    clients.at(connection).roomCode = code;
+    MoveTo(connection, code);
     answer = match.Resume(connection, seat);
     Settle(code);
     return Ok;
@@ -318,7 +318,7 @@ void RoomService::Take(const std::string& room) {
         EndSearch(searcher->connection);
     }
     for (const ConnectionId player : players) {
-        clients.erase(player);
+        Forget(player);
         context.host.Drop(player);
     }
     shares.Set(room, {});
@@ -332,8 +332,7 @@ RoomService::Client& RoomService::ClientOf(ConnectionId connection) {
 void RoomService::LeaveRoom(ConnectionId connection) {
     if (Lobby* lobby = LobbyOf(connection)) lobby->Leave(connection);
     if (Match* match = MatchOf(connection)) match->Leave(connection);
-    const std::string code = std::exchange(clients.at(connection).roomCode, {});
-    if (!code.empty()) Settle(code);
+    if (const std::string code = MoveTo(connection, {}); !code.empty()) Settle(code);
 }
 
 void RoomService::EndSearch(ConnectionId connection) {
@@ -348,7 +347,7 @@ void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Sea
     Match::Setup setup{.code = NewCode(), .seats = {seatOf(0, first)}, .isQuickMatch = true};
     setup.seats.push_back(second ? seatOf(1, *second) : Seat::ForBot(1, setup.seats, context.content));
     for (const Seat& seat : setup.seats) {
-        if (seat.connection) clients.at(*seat.connection).roomCode = setup.code;
+        if (seat.connection) MoveTo(*seat.connection, setup.code);
     }
     matches.emplace(setup.code, std::make_shared<Match>(context, setup));
     Settle(setup.code);
@@ -376,7 +375,7 @@ void RoomService::Settle(std::string code) {
     } else if (const auto match = matches.find(code); match != matches.end()) {
         if (match->second->CanBeForgotten()) {
             for (const ConnectionId straggler : match->second->Stragglers()) {
-                clients.erase(straggler);
+                Forget(straggler);
                 context.host.Drop(straggler);
             }
             matches.erase(match);
@@ -390,10 +389,26 @@ void RoomService::Settle(std::string code) {
     shares.Set(code, std::move(holders));
 }
 
-void RoomService::Evict(const std::string& code) {
-    for (auto& [connection, client] : clients) {
-        if (client.roomCode == code) client.roomCode.clear();
+std::string RoomService::MoveTo(ConnectionId connection, std::string code) {
+    std::string& current = clients.at(connection).roomCode;
+    if (const auto room = members.find(current); room != members.end()) {
+        room->second.erase(connection);
+        if (room->second.empty()) members.erase(room);
     }
+    if (!code.empty()) members[code].insert(connection);
+    return std::exchange(current, std::move(code));
+}
+
+void RoomService::Evict(const std::string& code) {
+    if (const auto room = members.extract(code)) {
+        for (const ConnectionId member : room.mapped()) clients.at(member).roomCode.clear();
+    }
+}
+
+void RoomService::Forget(ConnectionId connection) {
+    if (!clients.contains(connection)) return;
+    MoveTo(connection, {});
+    clients.erase(connection);
 }
 
 Lobby* RoomService::LobbyOf(ConnectionId connection) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,12 @@ private:
     void EndSearch(ConnectionId connection);
     void StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second);
     void Settle(std::string code);
+    /// Puts the connection in the room `code`, or in none when it is empty. Returns the room that it was in.
+    std::string MoveTo(ConnectionId connection, std::string code);
+    /// Takes every connection out of the room `code`.
     void Evict(const std::string& code);
+    /// Forgets a connection, and its place in its room, if it is known.
+    void Forget(ConnectionId connection);
 
     Lobby* LobbyOf(ConnectionId connection);
     Match* MatchOf(ConnectionId connection);
@@ -102,6 +108,7 @@ private:
 
     const RoomContext context;
     std::map<ConnectionId, Client> clients;
+    std::map<std::string, std::set<ConnectionId>> members;  ///< by room code: the clients whose `roomCode` it is
     std::map<std::string, Lobby> lobbies;
     std::map<std::string, std::shared_ptr<Match>> matches;
     std::vector<Searcher> searchers;                       ///< the longest waiting first
