@@ -1,6 +1,5 @@
 #include "server/GameServer.h"
 
-#include <algorithm>
 #include <future>
 #include <limits>
 
@@ -31,7 +30,7 @@ RoomRules WithShares(RoomRules rules, bool sharesPerAddress) {
 }
 
 std::vector<std::unique_ptr<EventLoop>> LinkLoops(unsigned count) {
-    std::vector<std::unique_ptr<EventLoop>> loops(std::max(count, 1u));
+    std::vector<std::unique_ptr<EventLoop>> loops(count);
     for (auto& loop : loops) loop = std::make_unique<EventLoop>();
     return loops;
 }

@@ -26,7 +26,8 @@ public:
         /// Off only for the server that the game starts inside itself, whose every client is on this machine: then one
         /// address may use all that the server has, and guess as often as it likes.
         bool sharesPerAddress = true;
-        /// Threads that read and write the connections, beside the one that serves the rooms and those that score.
+        /// Threads that read and write the connections, beside the one that serves the rooms and those that score. With
+        /// none, the rooms' thread does it too.
         unsigned linkThreads = 1;
     };
 

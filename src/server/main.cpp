@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
         const rlim_t files = RaiseFileLimit();
         int& places = options.connectionRules.maxConnections;
         places = static_cast<int>(std::min<rlim_t>(places, files > 2 * othersOpen ? files - othersOpen : files / 2));
-        // Half the cores read and write; the rest serve the rooms and score the takes.
-        options.linkThreads = std::max(1u, WorkerPool::UsableCores() / 2);
+        // Half the cores read and write, and the rest serve the rooms and score the takes. On one core, handing each
+        // message between threads would only cost.
+        options.linkThreads = WorkerPool::UsableCores() / 2;
         ServeUntilSignalled(options);
     } catch (const CLI::Success& help) {
         return program.exit(help);

@@ -73,12 +73,17 @@ TEST_F(GameServerTest, ServesItsThreePathsAndNothingElse) {
     EXPECT_EQ(Fetch(server.Url(), ServerPaths::remoteConfig).status, 500);
 }
 
+// With the connections on the rooms' own thread, on one thread of their own, and on several.
 TEST_F(GameServerTest, ReferenceClientsPlayAMatchBesideHostileOnes) {
-    const GameServer server({.rules = {.slack = 600, .shortestTurn = 0},
-                             .connectionRules = {.joinTimeout = 600, .pingInterval = 0.05, .pingTimeout = 600}});
     const std::vector<std::uint8_t> clip = OpusVoice::Encode(std::vector<float>(8000, 0.1f), 16000);
     Files::WriteAtomically(folder / "clip", std::string(clip.begin(), clip.end()));
-    EXPECT_EQ(StartNodePeer("players.js", {server.Url(), folder / "clip"}).ReadToEnd(), "ok\n");
+    for (const unsigned linkThreads : {0u, 1u, 3u}) {
+        SCOPED_TRACE(linkThreads);
+        const GameServer server({.rules = {.slack = 600, .shortestTurn = 0},
+                                 .connectionRules = {.joinTimeout = 600, .pingInterval = 0.05, .pingTimeout = 600},
+                                 .linkThreads = linkThreads});
+        EXPECT_EQ(StartNodePeer("players.js", {server.Url(), folder / "clip"}).ReadToEnd(), "ok\n");
+    }
 }
 
 TEST_F(GameServerTest, ResumeReplacesAConnectionThatStillLooksAlive) {
