@@ -14,8 +14,8 @@ namespace gabblo {
 namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
 
-/// Destroys what is left to run once the thread has ended, rather than with the loop. So a handler that holds what
-/// belongs to another loop lets go of it while that loop still lives.
+/// Lets `Stop` destroy what is left to run once the thread has ended, rather than with the loop, so that a handler
+/// holding what belongs to another loop lets go of it while that loop still lives.
 class EventLoop::OwnContext : public asio::io_context {
 public:
     OwnContext() : io_context(1) {}
