@@ -152,6 +152,19 @@ void ScoreAspects(const ClipAnalysis& sample, const ClipAnalysis& recording, Voi
     result.power = ToScoreInt(power);
 }
 
+// `hear` of the recording at the sample's rate, as every take is heard; at its own when it cannot be brought there.
+template <class Hear>
+auto HearTake(const AudioClip& sample, const AudioClip& recording, Hear hear) {
+    if (recording.frequency == sample.frequency) return hear(recording);
+    try {
+        return hear(ToMono(recording, sample.frequency));
+    } catch (const std::invalid_argument&) {
+        Log::Warning("VoiceScorer: A take at {0} Hz cannot be brought to the sample's {1} Hz; scored at its own rate.",
+                     recording.frequency, sample.frequency);
+        return hear(recording);
+    }
+}
+
 }  // namespace
 
 VoiceScoreResult Score(const AudioClip& sample, const AudioClip& recording) {
@@ -160,7 +173,7 @@ VoiceScoreResult Score(const AudioClip& sample, const AudioClip& recording) {
     if (wanted.activeCount == 0) {
         result.note = "sample has no audible frame";
         Log::Warning("VoiceScorer: The sample clip has no audible frame; scoring 0.");
-    } else if (heard.peakRms < ClipSilenceGateRms) {
+    } else if (heard.IsBelowVoiceLevel()) {
         result.note = silentRecordingNote;
     } else {
         ScoreAspects(wanted, heard, result);
@@ -175,19 +188,17 @@ VoiceScoreResult Score(const AudioClipPtr& sample, const AudioClipPtr& recording
 }
 
 VoiceScoreResult ScoreTake(const AudioClip& sample, const AudioClip& recording) {
-    if (recording.frequency == sample.frequency) return Score(sample, recording);
-    try {
-        return Score(sample, ToMono(recording, sample.frequency));
-    } catch (const std::invalid_argument&) {
-        Log::Warning("VoiceScorer: A take at {0} Hz cannot be brought to the sample's {1} Hz; scored at its own rate.",
-                     recording.frequency, sample.frequency);
-        return Score(sample, recording);
-    }
+    return HearTake(sample, recording, [&](const AudioClip& heard) { return Score(sample, heard); });
 }
 
 VoiceScoreResult ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& recording) {
     if (sample && recording) return ScoreTake(*sample, *recording);
     return Score(sample, recording);
+}
+
+bool IsBelowVoiceLevel(const AudioClipPtr& sample, const AudioClip& take) {
+    const auto isBelow = [](const AudioClip& heard) { return MeasureLevels(heard).IsBelowVoiceLevel(); };
+    return sample ? HearTake(*sample, take, isBelow) : isBelow(take);
 }
 
 }  // namespace gabblo::VoiceScorer

@@ -89,6 +89,26 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
     EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
 }
 
+// The server scores the takes, but the game has its own and says, as in a single-player match, why one scored 0.
+TEST(OnlineMatch, ATakeTooQuietToCountIsToldOfOnceAMatch) {
+    using MatchDriver::Voice;
+    OnlineHost game;
+    game.Open();
+    int told = 0;
+    for (const Voice voice : {Voice::Quiet, Voice::Good, Voice::Quiet}) {
+        RoomPlayer ada(game.network, {.name = "Ada"});
+        game.StartDuel(ada);
+        game.PlayToResult(voice);
+        for (const Json& reveal : ada.Pushes(RoomCommand::RoundReveal)) {
+            EXPECT_EQ(GetSeatInt(reveal, "scores", OnlineMatchContext::MySeat()) == 0, voice == Voice::Quiet);
+        }
+        told += voice == Voice::Quiet;
+        EXPECT_EQ(game.log.Count("below the level that counts as a voice"), told);
+        game.Tap("PopupResult/Next");
+        game.ExpectBackHome();
+    }
+}
+
 // Where a label's letters fall on the screen: what changes when it is hidden.
 Rect InkOf(OnlineHost& game, Label& label) {
     const Bitmap shown = game.Capture();
