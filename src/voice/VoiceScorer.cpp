@@ -152,19 +152,6 @@ void ScoreAspects(const ClipAnalysis& sample, const ClipAnalysis& recording, Voi
     result.power = ToScoreInt(power);
 }
 
-// `hear` of the recording at the sample's rate, as every take is heard; at its own when it cannot be brought there.
-template <class Hear>
-auto HearTake(const AudioClip& sample, const AudioClip& recording, Hear hear) {
-    if (recording.frequency == sample.frequency) return hear(recording);
-    try {
-        return hear(ToMono(recording, sample.frequency));
-    } catch (const std::invalid_argument&) {
-        Log::Warning("VoiceScorer: A take at {0} Hz cannot be brought to the sample's {1} Hz; scored at its own rate.",
-                     recording.frequency, sample.frequency);
-        return hear(recording);
-    }
-}
-
 }  // namespace
 
 VoiceScoreResult Score(const AudioClip& sample, const AudioClip& recording) {
@@ -188,7 +175,14 @@ VoiceScoreResult Score(const AudioClipPtr& sample, const AudioClipPtr& recording
 }
 
 VoiceScoreResult ScoreTake(const AudioClip& sample, const AudioClip& recording) {
-    return HearTake(sample, recording, [&](const AudioClip& heard) { return Score(sample, heard); });
+    if (recording.frequency == sample.frequency) return Score(sample, recording);
+    try {
+        return Score(sample, ToMono(recording, sample.frequency));
+    } catch (const std::invalid_argument&) {
+        Log::Warning("VoiceScorer: A take at {0} Hz cannot be brought to the sample's {1} Hz; scored at its own rate.",
+                     recording.frequency, sample.frequency);
+        return Score(sample, recording);
+    }
 }
 
 VoiceScoreResult ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& recording) {
@@ -196,9 +190,8 @@ VoiceScoreResult ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& recor
     return Score(sample, recording);
 }
 
-bool IsBelowVoiceLevel(const AudioClipPtr& sample, const AudioClip& take) {
-    const auto isBelow = [](const AudioClip& heard) { return MeasureLevels(heard).IsBelowVoiceLevel(); };
-    return sample ? HearTake(*sample, take, isBelow) : isBelow(take);
+bool IsBelowVoiceLevel(const AudioClip& take) {
+    return MeasureLevels(take).IsBelowVoiceLevel();
 }
 
 }  // namespace gabblo::VoiceScorer

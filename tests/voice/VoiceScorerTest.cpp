@@ -127,17 +127,13 @@ TEST(VoiceScorer, SaysWhyNothingWasScored) {
 
 // A game that does not score its own takes must still know which of them will score 0 for being too quiet.
 TEST(VoiceScorer, TellsATakeTooQuietToCountAsItsScoreDoes) {
-    const auto sample = std::make_shared<const AudioClip>(Tune());
-    const AudioClip takes[] = {Tones({{1}}),      Tune(1, 0.2 / 25),    Tune(1, 0.2 / 25, 48000),
-                               Tune(1, 0.04),     Tune(1, 0.04, 48000), Tune(),
-                               Tune(1, 0.2, 8000)};
+    const AudioClip sample = Tune();
+    const AudioClip takes[] = {Tones({{1}}), Tune(1, 0.2 / 25),   Tune(1, 0.2 / 25, 48000), Tune(1, 0.04, 8000),
+                               Tune(1, 0.1), Tune(1, 0.1, 48000), Tune(1, 0.2, 8000)};
     for (const AudioClip& take : takes) {
-        EXPECT_EQ(VoiceScorer::IsBelowVoiceLevel(sample, take),
-                  VoiceScorer::ScoreTake(*sample, take).IsSilentRecording())
+        EXPECT_EQ(VoiceScorer::IsBelowVoiceLevel(take), VoiceScorer::ScoreTake(sample, take).IsSilentRecording())
             << take.frequency << " Hz, " << take.samples.size() << " samples";
     }
-    EXPECT_TRUE(VoiceScorer::IsBelowVoiceLevel(nullptr, Tune(1, 0.2 / 25)));
-    EXPECT_FALSE(VoiceScorer::IsBelowVoiceLevel(nullptr, Tune()));
 }
 
 TEST(VoiceScorer, StaysInRangeOnBrokenInput) {

@@ -61,13 +61,13 @@ Task<std::optional<AudioClipPtr>> RoundSteps::RecordTake(AudioClipPtr sample) {
     if (voiceManager->RecordPlayerVoice(TakeSeconds(sample), popup->BarCount())) {
         co_await Until([&] { return take.has_value(); });
     }
-    if (take && *take) TellIfTooQuiet(sample, **take);
+    if (take && *take) TellIfTooQuiet(**take);
     co_return take;
 }
 
-void RoundSteps::TellIfTooQuiet(const AudioClipPtr& sample, const AudioClip& take) {
+void RoundSteps::TellIfTooQuiet(const AudioClip& take) {
     // The waveform is drawn to its own peak, so a quiet microphone looks fine on screen.
-    if (toldOfAQuietTake || !VoiceScorer::IsBelowVoiceLevel(sample, take)) return;
+    if (toldOfAQuietTake || !VoiceScorer::IsBelowVoiceLevel(take)) return;
     toldOfAQuietTake = true;
     Log::Info(
         "GameManager: The take was below the level that counts as a voice, so it scored 0. If the player spoke, the "

@@ -68,7 +68,7 @@ public:
 
 private:
     Task<> SpeakTake(bool playTake);
-    void TellIfTooQuiet(const AudioClipPtr& sample, const AudioClip& take);
+    void TellIfTooQuiet(const AudioClip& take);
 
     bool toldOfAQuietTake = false;  ///< once a match is enough
 };
