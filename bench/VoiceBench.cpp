@@ -29,6 +29,16 @@ void ScoreTake(benchmark::State& state) {
 }
 BENCHMARK(ScoreTake)->Unit(benchmark::kMillisecond);
 
+// At the end of every take, beside scoring it in a single-player match, so it must cost little beside that: 5 s from
+// a microphone at 48 kHz.
+void CheckTakeLevel(benchmark::State& state) {
+    AudioClip take{.frequency = 48000};
+    for (const float value : FullyVoiced(150).samples) take.samples.insert(take.samples.end(), 2, value);
+    take.samples.resize(5 * take.frequency);
+    for (auto _ : state) benchmark::DoNotOptimize(VoiceScorer::IsBelowVoiceLevel(take));
+}
+BENCHMARK(CheckTakeLevel)->Unit(benchmark::kMillisecond);
+
 void EncodeTake(benchmark::State& state) {
     const AudioClip take = FullyVoiced(150);
     for (auto _ : state) benchmark::DoNotOptimize(OpusVoice::Encode(take.samples, take.frequency));

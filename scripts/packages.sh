@@ -12,13 +12,15 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(openssl pulseaudio pulseaudio-utils xvfb openbox xdotool xclip python3-xlib
     dpkg-dev file desktop-file-utils appstream lintian)
+# The tests' Socket.IO peers run on the node and npm that are on the PATH, and on Debian's where there are none.
+type node npm &>/dev/null || TEST_PACKAGES+=(nodejs npm)
 CI_PACKAGES=(clang-format-16 libclang-rt-16-dev llvm-16 git)
 
 # The package managers' own words, which a failure points to.
 packages_log=$PWD/build/packages.log
 
 # Installs those of the given packages that are missing, saying which first, and one line for each step. Without root
-# or sudo, it prints the command that installs them and fails.
+# or sudo, it prints the command that installs them and fails: so a command gives it all that it will need at once.
 install_packages() {
     local package missing=() as_root=()
     for package in "$@"; do
@@ -44,10 +46,10 @@ install_packages() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Installs the reference Socket.IO server and client that the tests talk to, unless they are there and up to date.
+# Installs the reference Socket.IO server and client that the tests talk to, unless they are there and up to date. Node
+# and npm come with TEST_PACKAGES.
 install_test_peers() {
     [[ tests/peers/node_modules/.package-lock.json -nt tests/peers/package-lock.json ]] && type node &>/dev/null && return
-    type node npm &>/dev/null || install_packages nodejs npm
     packages_step "Installing the tests' npm packages" env -C tests/peers npm ci --ignore-scripts --no-audit --no-fund
 }
 

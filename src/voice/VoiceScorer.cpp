@@ -160,7 +160,7 @@ VoiceScoreResult Score(const AudioClip& sample, const AudioClip& recording) {
     if (wanted.activeCount == 0) {
         result.note = "sample has no audible frame";
         Log::Warning("VoiceScorer: The sample clip has no audible frame; scoring 0.");
-    } else if (heard.peakRms < ClipSilenceGateRms) {
+    } else if (heard.IsBelowVoiceLevel()) {
         result.note = silentRecordingNote;
     } else {
         ScoreAspects(wanted, heard, result);
@@ -188,6 +188,10 @@ VoiceScoreResult ScoreTake(const AudioClip& sample, const AudioClip& recording) 
 VoiceScoreResult ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& recording) {
     if (sample && recording) return ScoreTake(*sample, *recording);
     return Score(sample, recording);
+}
+
+bool IsBelowVoiceLevel(const AudioClip& take) {
+    return MeasureLevels(take).IsBelowVoiceLevel();
 }
 
 }  // namespace gabblo::VoiceScorer

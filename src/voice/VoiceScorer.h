@@ -42,5 +42,10 @@ VoiceScoreResult Score(const AudioClipPtr& sample, const AudioClipPtr& recording
 VoiceScoreResult ScoreTake(const AudioClip& sample, const AudioClip& recording);
 VoiceScoreResult ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& recording);
 
+/// Whether the take never reaches the level that counts as a voice, so that it scores 0 against any sample. It is
+/// measured at its own rate, which spares bringing it to the sample's, at a cost: a take on the very edge of that level
+/// may fall the other way in `ScoreTake`.
+bool IsBelowVoiceLevel(const AudioClip& take);
+
 }  // namespace VoiceScorer
 }  // namespace gabblo

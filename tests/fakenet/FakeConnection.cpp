@@ -87,10 +87,14 @@ void FakeConnection::Emit(const Json& envelope, std::optional<std::vector<std::u
     Json arguments = Json::array({envelope});
     if (attachment) arguments.push_back(Json::binary(*attachment));
     const std::size_t index = requests.size();
-    requests.push_back({static_cast<RoomCommand>(OnlinePayload::GetInt(envelope, "cmd", 0)),
-                        OnlinePayload::GetDict(envelope, "data"), std::move(attachment)});
+    const auto command = static_cast<RoomCommand>(OnlinePayload::GetInt(envelope, "cmd", 0));
+    requests.push_back({command, OnlinePayload::GetDict(envelope, "data"), std::move(attachment)});
     acks.push_back(std::move(onAck));
 
+    if (const auto held = heldBack.find(command); held != heldBack.end() && held->second > 0) {
+        --held->second;
+        return ToServer([this, index] { Ack(index, {{"err", RoomError::RateLimited}}); });
+    }
     if (!network.roomsAnswer) return;
     ToServer([this, index, arguments = std::move(arguments)] {
         network.Rooms().Request(id, arguments, [this, index](const Json& ack) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     /// Acknowledges `Requests()[index]` with anything at all, even a second time.
     void Ack(std::size_t index, Json acknowledgement);
 
+    /// Answers the next `count` requests of `command` with `RateLimited`, as a server does when others at the same
+    /// address have asked too much. The rooms never see them.
+    void HoldBack(RoomCommand command, int count) { heldBack[command] = count; }
+
     /// Breaks the link; both ends notice.
     void Cut();
     /// The client's socket reports an error and ends.
@@ -66,6 +71,7 @@ private:
     SocketClient::Handlers handlers;
     std::vector<Request> requests;
     std::vector<SocketClient::Ack> acks;
+    std::map<RoomCommand, int> heldBack;
 };
 
 }  // namespace gabblo

@@ -35,14 +35,18 @@ void StartVersus(GameHost& host, int matchIndex) {
     EnterPlay(host);
 }
 
+AudioClipPtr Imitate(const AudioClipPtr& sample, Voice voice) {
+    if (!sample || voice == Voice::Silent) return nullptr;
+    if (voice == Voice::Good) return sample;
+    auto quiet = std::make_shared<AudioClip>(*sample);
+    for (float& value : quiet->samples) value /= 25;
+    return quiet;
+}
+
 void Speak(TestHost& host, Voice voice) {
-    host.microphone.player = [voice]() -> AudioClipPtr {
+    host.microphone.player = [voice] {
         const GameManager* match = GameManager::Instance();
-        if (!match || !match->CurrentSample() || voice == Voice::Silent) return nullptr;
-        if (voice == Voice::Good) return match->CurrentSample();
-        auto quiet = std::make_shared<AudioClip>(*match->CurrentSample());
-        for (float& value : quiet->samples) value /= 25;
-        return quiet;
+        return Imitate(match ? match->CurrentSample() : nullptr, voice);
     };
 }
 

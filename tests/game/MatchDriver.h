@@ -13,6 +13,9 @@ enum class Voice { Good, Quiet, Silent };
 void StartLevel(GameHost& host, int levelIndex);
 void StartVersus(GameHost& host, int matchIndex);
 
+/// What the player says for `sample`: null for silence or without a sample.
+AudioClipPtr Imitate(const AudioClipPtr& sample, Voice voice);
+
 /// From now on every take is what `voice` says.
 void Speak(TestHost& host, Voice voice);
 

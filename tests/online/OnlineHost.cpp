@@ -60,15 +60,15 @@ void OnlineHost::ExpectBackHome() {
     EXPECT_FALSE(RoomClient::HasSession() || OnlineMatchContext::HasMatch());
 }
 
-void OnlineHost::Speak() {
-    microphone.player = [] {
+void OnlineHost::Speak(MatchDriver::Voice voice) {
+    microphone.player = [voice] {
         const OnlineGameManager* match = OnlineGameManager::Instance();
-        return match ? match->CurrentSample() : nullptr;
+        return MatchDriver::Imitate(match ? match->CurrentSample() : nullptr, voice);
     };
 }
 
-void OnlineHost::PlayToResult() {
-    Speak();
+void OnlineHost::PlayToResult(MatchDriver::Voice voice) {
+    Speak(voice);
     AdScreen& ads = Services().screen;
     WaitUntil(
         [&] {

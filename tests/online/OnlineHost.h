@@ -7,6 +7,7 @@
 
 #include "fakenet/RoomPlayer.h"
 #include "game/GameHost.h"
+#include "game/MatchDriver.h"
 #include "protocol/RoomCommand.h"
 
 namespace gabblo {
@@ -27,11 +28,11 @@ public:
     /// From the home screen: hosts a room of two that the guest joins, and starts its match.
     void StartDuel(RoomPlayer& guest);
 
-    /// From now on every take is a perfect copy of the round's sample.
-    void Speak();
+    /// From now on every take is what `voice` says of the round's sample.
+    void Speak(MatchDriver::Voice voice = MatchDriver::Voice::Good);
 
     /// Runs until the result screen is open, closing ads on the way.
-    void PlayToResult();
+    void PlayToResult(MatchDriver::Voice voice = MatchDriver::Voice::Good);
 
     /// A button that a tap would reach, and that is not disabled.
     bool CanPress(const std::string& path) const;

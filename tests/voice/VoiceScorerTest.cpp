@@ -125,6 +125,17 @@ TEST(VoiceScorer, SaysWhyNothingWasScored) {
     EXPECT_FALSE(Score(silence, whisper).IsSilentRecording() || Score(Tune(), Tune()).IsSilentRecording());
 }
 
+// A game that does not score its own takes must still know which of them will score 0 for being too quiet.
+TEST(VoiceScorer, TellsATakeTooQuietToCountAsItsScoreDoes) {
+    const AudioClip sample = Tune();
+    const AudioClip takes[] = {Tones({{1}}), Tune(1, 0.2 / 25),   Tune(1, 0.2 / 25, 48000), Tune(1, 0.04, 8000),
+                               Tune(1, 0.1), Tune(1, 0.1, 48000), Tune(1, 0.2, 8000)};
+    for (const AudioClip& take : takes) {
+        EXPECT_EQ(VoiceScorer::IsBelowVoiceLevel(take), VoiceScorer::ScoreTake(sample, take).IsSilentRecording())
+            << take.frequency << " Hz, " << take.samples.size() << " samples";
+    }
+}
+
 TEST(VoiceScorer, StaysInRangeOnBrokenInput) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
     const AudioClip good = Tones({{0.5, 200}});

@@ -150,12 +150,6 @@ int GameManager::ScoreTake(const AudioClipPtr& sample, const AudioClipPtr& take)
         "  detail: offset {0:.1f} semitone | pause {1} | sustain {2} | segments {3} vs {4} | active frames {5}{6}",
         score.pitchOffsetSemitones, score.pauseScore, score.sustainScore, score.sampleSegments, score.recordingSegments,
         score.activeFrames, score.note.empty() ? "" : " | " + score.note);
-    // The waveform is drawn to its own peak, so a quiet microphone looks fine on screen.
-    if (score.IsSilentRecording() && !std::exchange(toldOfASilentTake, true)) {
-        Log::Info(
-            "GameManager: The take was below the level that counts as a voice, so it scored 0. If the player "
-            "spoke, the microphone's input level is too low: raise it in the system's sound settings.");
-    }
     return score.total;
 }
 

@@ -80,7 +80,6 @@ private:
     Routine roundsRoutine;
     Subscription leaving;
     bool hasLeft = false;
-    bool toldOfASilentTake = false;  ///< once a match is enough
 };
 
 }  // namespace gabblo

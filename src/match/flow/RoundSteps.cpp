@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "match/flow/SpeakerTurn.h"
+#include "voice/VoiceScorer.h"
 
 namespace gabblo {
 
@@ -60,7 +61,17 @@ Task<std::optional<AudioClipPtr>> RoundSteps::RecordTake(AudioClipPtr sample) {
     if (voiceManager->RecordPlayerVoice(TakeSeconds(sample), popup->BarCount())) {
         co_await Until([&] { return take.has_value(); });
     }
+    if (take && *take) TellIfTooQuiet(**take);
     co_return take;
+}
+
+void RoundSteps::TellIfTooQuiet(const AudioClip& take) {
+    // The waveform is drawn to its own peak, so a quiet microphone looks fine on screen.
+    if (toldOfAQuietTake || !VoiceScorer::IsBelowVoiceLevel(take)) return;
+    toldOfAQuietTake = true;
+    Log::Info(
+        "GameManager: The take was below the level that counts as a voice, so it scored 0. If the player spoke, the "
+        "microphone's input level is too low: raise it in the system's sound settings.");
 }
 
 Task<> RoundSteps::CloseRecordPopup() {

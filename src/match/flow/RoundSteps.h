@@ -51,6 +51,7 @@ public:
     Task<> PrepareTake(AudioClipPtr sample);
 
     /// Records for as long as the sample lasts. None when the recorder refuses; null when the microphone fails.
+    /// Logs, once a match, that a take was too quiet to count as a voice, whoever scores it.
     Task<std::optional<AudioClipPtr>> RecordTake(AudioClipPtr sample);
     float TakeSeconds(const AudioClipPtr& sample) const { return sample ? sample->Length() : recordSeconds; }
     Task<> CloseRecordPopup();
@@ -67,6 +68,9 @@ public:
 
 private:
     Task<> SpeakTake(bool playTake);
+    void TellIfTooQuiet(const AudioClip& take);
+
+    bool toldOfAQuietTake = false;  ///< once a match is enough
 };
 
 }  // namespace gabblo

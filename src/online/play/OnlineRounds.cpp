@@ -5,8 +5,8 @@
 #include "base/Log.h"
 #include "match/data/ItemAt.h"
 #include "online/OnlineMatchContext.h"
-#include "online/RoomClient.h"
 #include "online/play/RoundPushes.h"
+#include "online/play/RoundRequest.h"
 #include "online/play/VoiceExchange.h"
 #include "protocol/OnlinePayload.h"
 
@@ -32,8 +32,11 @@ Task<> OnlineRounds::RunRounds() {
 }
 
 Task<> OnlineRounds::PlayRound(int round) {
-    if (RoomClient::IsConnected()) RoomClient::Request(RoomCommand::RoundLoaded, {{"round", round}});
-    co_await Until([&] { return pushes->prepare.contains(round); });
+    {
+        // The server prepares the round once every seat has said this.
+        const Task<RoomError> loaded = RequestForRound(RoomCommand::RoundLoaded, {{"round", round}});
+        co_await Until([&] { return pushes->prepare.contains(round); });
+    }
     co_await LoadRoundAudio(GetString(pushes->prepare.at(round), "soundId"));
 
     gameUIManager->UpdateRound(round, Context::Rounds());
@@ -58,11 +61,13 @@ Task<> OnlineRounds::LoadRoundAudio(std::string soundId) {
 Task<> OnlineRounds::RecordFlow(int round) {
     co_await steps->PrepareTake(CurrentSample());
     const AudioClipPtr take = (co_await steps->RecordTake(CurrentSample())).value_or(nullptr);
-    VoiceExchange::SubmitRecording(round, take);
-    co_await steps->CloseRecordPopup();
-
-    if (!pushes->reveal.contains(round)) gameUIManager->ShowWaitingOthersMessage();
-    co_await Until([&] { return pushes->reveal.contains(round); });
+    {
+        // Once the round is revealed, a take that is still held back no longer counts.
+        const Task<> submitting = VoiceExchange::SubmitRecording(round, take);
+        co_await steps->CloseRecordPopup();
+        if (!pushes->reveal.contains(round)) gameUIManager->ShowWaitingOthersMessage();
+        co_await Until([&] { return pushes->reveal.contains(round); });
+    }
     gameUIManager->HideWaitingMessage();
     co_await steps->ReturnToStage();
     co_await PlayTurns(round, take != nullptr);

@@ -8,6 +8,7 @@
 #include "engine/flow/Time.h"
 #include "online/OnlineMatchContext.h"
 #include "online/RoomClient.h"
+#include "online/play/RoundRequest.h"
 #include "protocol/Base64.h"
 #include "protocol/OnlinePayload.h"
 #include "voice/OpusVoice.h"
@@ -22,30 +23,50 @@ using Bytes = RoomClient::Bytes;
 
 constexpr std::size_t loggedHeadBytes = 16;
 
-void LogSubmitAck(int round, RoomError result, double elapsed) {
-    Log::Info("[OnlinePlay][DBG] SubmitClip ack round={0} error={1} elapsed={2:.3f}s", round, ToString(result),
-              elapsed);
-    using enum RoomError;
-    if (result == Timeout || result == ConnectFailed || result == Disconnected) {
-        Log::Warning("[OnlinePlay] Nộp giọng round {} không nhận được ack: {}", round, ToString(result));
-    } else if (result != Ok) {
-        Log::Warning("[OnlinePlay] Nộp giọng round {} bị server từ chối: {}", round, ToString(result));
-    }
-}
+struct Submission {
+    Bytes clip;
+    int durationMs;
+    double sentAt;
+};
 
-void Send(int round, const AudioClip& take) {
+Submission EncodeTake(int round, const AudioClip& take) {
     const std::vector<float> mono = MixToMono(take);
-    Bytes bytes = Encode(mono, take.frequency);
+    Bytes bytes = OpusVoice::Encode(mono, take.frequency);
     const double sentAt = Time::Real();
     Log::Info(
         "[OnlinePlay][DBG] SubmitRecording round={0} seat={1} mono={2} frequency={3} bytes={4} {5} hash={6} head={7} "
         "realtime={8:.3f}",
         round, OnlineMatchContext::MySeat(), mono.size(), take.frequency, bytes.size(), DbgScanFrames(bytes),
         DbgHash(bytes), DbgHead(bytes, loggedHeadBytes), sentAt);
+    return {std::move(bytes), RoundToInt(take.Frames() * 1000.0 / take.frequency), sentAt};
+}
 
-    const int durationMs = RoundToInt(take.Frames() * 1000.0 / take.frequency);
-    RoomClient::Request(RoomCommand::SubmitClip, {{"round", round}, {"durationMs", durationMs}}, std::move(bytes),
-                        [=](RoomError result, const Json&) { LogSubmitAck(round, result, Time::Real() - sentAt); });
+// None when there is nothing to send, and the log says why.
+std::optional<Submission> Prepare(int round, const AudioClipPtr& take) {
+    const auto giveUp = [round](std::string_view why) {
+        Log::Warning("[OnlinePlay] Không nộp giọng round {}: {}", round, why);
+    };
+    if (!take) {
+        giveUp("không có bản thu");
+    } else if (!RoomClient::IsConnected()) {
+        giveUp("mất kết nối trước khi gửi");
+    } else {
+        try {
+            return EncodeTake(round, *take);
+        } catch (const std::exception& error) {
+            giveUp(error.what());
+        }
+    }
+    return std::nullopt;
+}
+
+void LogOutcome(int round, RoomError result) {
+    using enum RoomError;
+    if (result == Timeout || result == ConnectFailed || result == Disconnected) {
+        Log::Warning("[OnlinePlay] Nộp giọng round {} không nhận được ack: {}", round, ToString(result));
+    } else if (result != Ok) {
+        Log::Warning("[OnlinePlay] Nộp giọng round {} bị server từ chối: {}", round, ToString(result));
+    }
 }
 
 AudioClipPtr BuildVoice(const Bytes& bytes, int seat) {
@@ -63,17 +84,18 @@ AudioClipPtr BuildVoice(const Bytes& bytes, int seat) {
 
 }  // namespace
 
-void SubmitRecording(int round, const AudioClipPtr& take) {
-    const auto giveUp = [round](std::string_view why) {
-        Log::Warning("[OnlinePlay] Không nộp giọng round {}: {}", round, why);
+Task<> SubmitRecording(int round, AudioClipPtr take) {
+    std::optional<Submission> submission = Prepare(round, take);
+    if (!submission) co_return;
+
+    const auto logAnswer = [round, sentAt = submission->sentAt](RoomError result) {
+        Log::Info("[OnlinePlay][DBG] SubmitClip ack round={0} error={1} elapsed={2:.3f}s", round, ToString(result),
+                  Time::Real() - sentAt);
     };
-    if (!take) return giveUp("không có bản thu");
-    if (!RoomClient::IsConnected()) return giveUp("mất kết nối trước khi gửi");
-    try {
-        Send(round, *take);
-    } catch (const std::exception& error) {
-        giveUp(error.what());
-    }
+    const RoomError result =
+        co_await RequestForRound(RoomCommand::SubmitClip, {{"round", round}, {"durationMs", submission->durationMs}},
+                                 std::move(submission->clip), logAnswer);
+    LogOutcome(round, result);
 }
 
 AudioClipPtr DecodeVoice(const Json& reveal, int seat) {

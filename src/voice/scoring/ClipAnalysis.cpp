@@ -26,7 +26,7 @@ float FrameRms(std::span<const float> frame) {
     return std::sqrt(sum / static_cast<float>(std::max<std::size_t>(1, frame.size())));
 }
 
-void MeasureLevels(ClipAnalysis& analysis) {
+void FindLevels(ClipAnalysis& analysis) {
     const int frames = RoundToInt(std::ceil(static_cast<float>(analysis.mono.size()) / analysis.hop));
     for (int i = 0; i < frames; ++i) {
         analysis.rms.push_back(FrameRms(Window(analysis.mono, std::size_t{1} * i * analysis.hop, WindowSize)));
@@ -87,11 +87,20 @@ void TrackPitch(ClipAnalysis& analysis) {
 
 }  // namespace
 
+bool ClipAnalysis::IsBelowVoiceLevel() const {
+    return peakRms < ClipSilenceGateRms;
+}
+
 ClipAnalysis Analyze(const AudioClip& clip) {
+    ClipAnalysis analysis = MeasureLevels(clip);
+    TrackPitch(analysis);
+    return analysis;
+}
+
+ClipAnalysis MeasureLevels(const AudioClip& clip) {
     ClipAnalysis analysis{.mono = MixToMono(clip), .rate = std::max(1, clip.frequency)};
     analysis.hop = std::max(1, RoundToInt(HopSeconds * static_cast<float>(analysis.rate)));
-    MeasureLevels(analysis);
-    TrackPitch(analysis);
+    FindLevels(analysis);
     return analysis;
 }
 

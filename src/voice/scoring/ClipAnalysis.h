@@ -19,8 +19,14 @@ struct ClipAnalysis {
     float peakRms = 0;
 
     int FrameCount() const { return static_cast<int>(rms.size()); }
+
+    /// The loudest frame is below the level that counts as a voice.
+    bool IsBelowVoiceLevel() const;
 };
 
 ClipAnalysis Analyze(const AudioClip& clip);
+
+/// `Analyze` without the pitch, which costs the most.
+ClipAnalysis MeasureLevels(const AudioClip& clip);
 
 }  // namespace gabblo::VoiceScorer

@@ -89,6 +89,83 @@ TEST(OnlineMatch, ARoomPlaysToTheSameRankingOnEverySideAndEachHearsTheOthers) {
     EXPECT_EQ(game.Server().Count(RoomCommand::LeaveRoom), 1);
 }
 
+// The server scores the takes, but the game has its own and says, as in a single-player match, why one scored 0.
+TEST(OnlineMatch, ATakeTooQuietToCountIsToldOfOnceAMatch) {
+    using MatchDriver::Voice;
+    OnlineHost game;
+    game.Open();
+    int told = 0;
+    for (const Voice voice : {Voice::Quiet, Voice::Good, Voice::Quiet}) {
+        RoomPlayer ada(game.network, {.name = "Ada"});
+        game.StartDuel(ada);
+        game.PlayToResult(voice);
+        for (const Json& reveal : ada.Pushes(RoomCommand::RoundReveal)) {
+            EXPECT_EQ(GetSeatInt(reveal, "scores", OnlineMatchContext::MySeat()) == 0, voice == Voice::Quiet);
+        }
+        told += voice == Voice::Quiet;
+        EXPECT_EQ(game.log.Count("below the level that counts as a voice"), told);
+        game.Tap("PopupResult/Next");
+        game.ExpectBackHome();
+    }
+}
+
+int CountSent(const OnlineHost& game, RoomCommand command, int round) {
+    return static_cast<int>(
+        std::ranges::count_if(game.Server().Requests(), [&](const FakeConnection::Request& request) {
+            return request.command == command && GetInt(request.data, "round", 0) == round;
+        }));
+}
+
+// Others at the player's address may spend what it may ask of the server, and that passes.
+TEST(OnlineMatch, ARoundRequestThatTheServerHoldsBackIsSentAgain) {
+    OnlineHost game;
+    game.Open();
+    RoomPlayer ada(game.network, {.name = "Ada"});
+    game.StartDuel(ada);
+    for (const RoomCommand command : {RoomCommand::RoundLoaded, RoomCommand::SubmitClip}) {
+        game.Server().HoldBack(command, 3);
+    }
+    game.PlayToResult();
+
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    const int mySeat = OnlineMatchContext::MySeat();
+    for (const Json& reveal : ada.Pushes(RoomCommand::RoundReveal)) {
+        EXPECT_FALSE(GetString(GetDict(reveal, "clips"), SeatKey(mySeat)).empty())
+            << "Ada hears Mia in round " << GetInt(reveal, "round", 0);
+    }
+    EXPECT_EQ(CountSent(game, RoomCommand::RoundLoaded, 1), 4);
+    EXPECT_EQ(CountSent(game, RoomCommand::SubmitClip, 1), 4);
+    EXPECT_EQ(game.Server().Count(RoomCommand::SubmitClip), 6);
+    EXPECT_THAT(game.log.Warnings(), IsEmpty());
+}
+
+TEST(OnlineMatch, ATakeThatTheServerHoldsBackIsGivenUpWithItsRound) {
+    OnlineHost game;
+    game.Open();
+    RoomPlayer ada(game.network, {.name = "Ada"});
+    game.StartDuel(ada);
+    game.Server().HoldBack(RoomCommand::SubmitClip, 1000);
+
+    std::map<int, int> sentByReveal;
+    game.WaitUntil(
+        [&] {
+            const int round = static_cast<int>(sentByReveal.size()) + 1;
+            if (game.Received(RoomCommand::RoundReveal, round))
+                sentByReveal[round] = CountSent(game, RoomCommand::SubmitClip, round);
+            return sentByReveal.size() == 3;
+        },
+        "The rounds did not go on without Mia's takes.", 900);
+    game.PlayToResult();
+    game.RunFor(5);
+
+    EXPECT_EQ(game.Ranking(), OnlineHost::RankingOf(ada));
+    for (const auto& [round, sent] : sentByReveal) {
+        EXPECT_GT(sent, 2) << "round " << round;
+        EXPECT_EQ(CountSent(game, RoomCommand::SubmitClip, round), sent)
+            << "nothing of round " << round << " after its reveal";
+    }
+}
+
 // Where a label's letters fall on the screen: what changes when it is hidden.
 Rect InkOf(OnlineHost& game, Label& label) {
     const Bitmap shown = game.Capture();
