@@ -128,8 +128,11 @@ std::pair<Rect, Align> Label::BesideCaret(Rect area) {
     const bool before = field.style.align == Align::End || (field.style.align == Align::Centre && readsRightToLeft);
     const float gap = caretGap * style.size;
     Rect beside = area;
-    (before ? beside.max.x : beside.min.x) =
-        before ? std::min(area.max.x, caretX - gap) : std::max(area.min.x, caretX + gap);
+    if (before) {
+        beside.max.x = std::min(area.max.x, caretX - gap);
+    } else {
+        beside.min.x = std::max(area.min.x, caretX + gap);
+    }
     if (beside.Size().x <= 0) return {area, style.align};
     return {beside, before ? Align::End : Align::Start};
 }
