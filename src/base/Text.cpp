@@ -151,6 +151,10 @@ std::string Truncate(std::string_view text, std::size_t maxCharacters) {
     return std::string(text.substr(0, end));
 }
 
+bool IsInvisible(char32_t c) {
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
 std::string LimitMarks(std::string_view text, std::size_t maxMarks) {
     // Counted within a character, so that a joiner or another invisible one between accents starts no new stack; each
     // letter of a conjunct carries its own.

@@ -25,6 +25,9 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+/// Whether it is drawn as nothing at all, whatever the typeface, as a joiner or a variation selector is.
+bool IsInvisible(char32_t c);
+
 /// Splits into characters as a reader counts them: a letter with its accents, or a joined emoji, is one.
 std::vector<std::string_view> Characters(std::string_view text);
 

@@ -105,7 +105,7 @@ WindowPlacement Placement(const DesktopHost::Options& options, const std::filesy
 DesktopHost::DesktopHost(Options options)
     : placementFile(options.dataDirectory.empty() ? std::filesystem::path() : options.dataDirectory / "window.json"),
       calledForward(std::move(options.calledForward)),
-      window(GlWindow::Kind::OnDisplay, Placement(options, placementFile)) {
+      window(GlWindow::Kind::OnDisplay, Placement(options, placementFile), options.windowSize) {
     window.Show(Files::AssetDirectory() / "icon.png");
     size = window.Size();
 }

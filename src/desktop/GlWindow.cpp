@@ -45,8 +45,9 @@ Pixels MovedOn(Pixels corner, Pixels size, const SDL_Rect& display) {
     return glm::clamp(corner, first, glm::max(first, first + Pixels(display.w, display.h) - size));
 }
 
-/// Where it was, when that is still on a display; otherwise centred on the first. A size that does not fit shrinks.
-WindowPlacement Place(const WindowPlacement& placement) {
+/// Where it was, when that is still on a display; otherwise centred on the first. A size larger than its display
+/// gives way to `firstSize`, which shrinks if that does not fit either: squeezed, it would keep no shape of its own.
+WindowPlacement Place(const WindowPlacement& placement, Pixels firstSize) {
     WindowPlacement placed = placement;
     placed.size = glm::max(placement.size, smallestWindow);
     placed.position.reset();
@@ -63,6 +64,7 @@ WindowPlacement Place(const WindowPlacement& placement) {
             placed.position = placement.position;
         }
     }
+    if (placed.size.x > display->w || placed.size.y > display->h) placed.size = glm::max(firstSize, smallestWindow);
     placed.size = Fit(placed.size, *display);
     if (placed.position) placed.position = MovedOn(*placed.position, placed.size, *display);
     return placed;
@@ -100,9 +102,9 @@ GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlWindow::GlWindow(Kind kind, const WindowPlacement& placement)
+GlWindow::GlWindow(Kind kind, const WindowPlacement& placement, Pixels firstSize)
     : video(kind),
-      plain(kind == Kind::OnDisplay ? Place(placement) : placement),
+      plain(kind == Kind::OnDisplay ? Place(placement, firstSize) : placement),
       window(nullptr, SDL_DestroyWindow),
       context(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -17,10 +17,10 @@ public:
         Offscreen,  ///< needs no display: for drawing into textures
     };
 
-    /// Raises one line for the player when there is no display or no OpenGL ES 3. A place that is on no display, or a
-    /// size that does not fit on its display, gives way to one that does; the window manager's frame is made to fit
-    /// too, once the window is first a plain window on screen.
-    explicit GlWindow(Kind kind, const WindowPlacement& placement = {.size = {16, 16}});
+    /// Raises one line for the player when there is no display or no OpenGL ES 3. A place that is on no display gives
+    /// way to the middle of the first, and a size larger than its display to `firstSize`, the size of a first start,
+    /// shrunk to fit; the window manager's frame is made to fit too, once the window is first a plain window on screen.
+    explicit GlWindow(Kind kind, const WindowPlacement& placement = {.size = {16, 16}}, Pixels firstSize = {1280, 720});
 
     /// In pixels, at least 1 by 1.
     Pixels Size() const;

@@ -138,6 +138,16 @@ struct PlacementCase {
     WindowPlacement expected;  ///< on the 1024x768 display, with no position for a centred window
 };
 
+}  // namespace
+
+void PrintTo(const WindowPlacement& placement, std::ostream* out) {
+    if (placement.position) *out << "at " << placement.position->x << "," << placement.position->y << " ";
+    *out << placement.size.x << "x" << placement.size.y << (placement.maximised ? " maximised" : "")
+         << (placement.fullscreen ? " fullscreen" : "");
+}
+
+namespace {
+
 struct PlacementTest : testing::TestWithParam<PlacementCase> {};
 
 TEST_P(PlacementTest, OpensAsItWasLeftAsFarAsTheDisplayAllows) {
@@ -181,7 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"x":10,"y":10,"width":20,"height":10})", false, {.position = Pixels(10, 10), .size = {640, 360}}},
         // Numbers too large for any desktop, or for sums of them.
         PlacementCase{R"({"x":2147483647,"y":-2147483648,"width":700,"height":400})", false, {.size = {700, 400}}},
-        PlacementCase{R"({"x":30,"y":40,"width":9999999999999,"height":400})", false, {.size = {1024, 360}}},
+        PlacementCase{R"({"x":30,"y":40,"width":9999999999999,"height":400})", false, {.size = {1024, 576}}},
+        // Squeezed, a size too large for the display would lose its shape, so a first start's takes its place.
+        PlacementCase{R"({"x":30,"y":40,"width":99999,"height":99999})", false, {.size = {1024, 576}}},
+        PlacementCase{
+            R"({"x":0,"y":0,"width":1100,"height":700})", false, {.position = Pixels(0, 0), .size = {1024, 576}}},
         PlacementCase{R"({"x":"left","width":-5,"fullscreen":"yes"})", false, {.size = {1024, 576}}},
         PlacementCase{"{", false, {.size = {1024, 576}}}));
 

@@ -112,8 +112,8 @@ Buffer ShapeRun(Face& typeface, std::string_view context, std::size_t start, std
     return buffer;
 }
 
-/// The file and index of a system typeface that has the character, preferring a bold sans-serif one.
-std::optional<std::pair<std::string, int>> SystemFontFor(char32_t c) {
+/// The file and index of a system typeface that has every one of the code points, preferring a bold sans-serif one.
+std::optional<std::pair<std::string, int>> SystemFontFor(std::u32string_view codePoints) {
     // Ended at exit, or what it keeps would count as leaked.
     static const struct FontConfig {
         FontConfig() : ready(FcInit()) {}
@@ -127,7 +127,7 @@ std::optional<std::pair<std::string, int>> SystemFontFor(char32_t c) {
     using Pattern = std::unique_ptr<FcPattern, decltype([](FcPattern* pattern) { FcPatternDestroy(pattern); })>;
     const Pattern pattern(FcPatternCreate());
     FcCharSet* wanted = FcCharSetCreate();
-    FcCharSetAddChar(wanted, c);
+    for (const char32_t c : codePoints) FcCharSetAddChar(wanted, c);
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted);
     FcCharSetDestroy(wanted);
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
@@ -145,7 +145,9 @@ std::optional<std::pair<std::string, int>> SystemFontFor(char32_t c) {
         FcChar8 *file = nullptr, *format = nullptr;
         FcBool isColor = FcFalse;
         int index = 0;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, c)) continue;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch ||
+            !std::ranges::all_of(codePoints, [has](char32_t c) { return FcCharSetHasChar(has, c); }))
+            continue;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
         FcPatternGetBool(font, FC_COLOR, 0, &isColor);
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
@@ -174,18 +176,22 @@ public:
         return *emoji;
     }
 
-    /// The first typeface that has it, or -1.
-    int FaceFor(char32_t c) {
+    /// The first typeface that has every one of them, or -1.
+    int FaceFor(std::u32string_view codePoints) {
+        const auto hasAll = [&](std::size_t face) {
+            return std::ranges::all_of(codePoints, [&](char32_t c) { return faces[face]->Has(c); });
+        };
         const std::size_t searched = systemAllowed ? faces.size() : letterFiles.size();
         for (std::size_t face = 0; face < searched; ++face) {
-            if (faces[face]->Has(c)) return static_cast<int>(face);
+            if (hasAll(face)) return static_cast<int>(face);
         }
         if (!systemAllowed) return -1;
 
-        if (unfound.contains(c)) return -1;
-        const auto found = SystemFontFor(c);
+        const std::u32string wanted(codePoints);
+        if (unfound.contains(wanted)) return -1;
+        const auto found = SystemFontFor(codePoints);
         if (!found) {
-            unfound.insert(c);
+            unfound.insert(wanted);
             return -1;
         }
         const auto [known, isNew] = systemFaces.try_emplace(*found, -1);
@@ -193,16 +199,16 @@ public:
             try {
                 faces.push_back(std::make_unique<Face>(freeType.library, found->first, found->second));
                 known->second = static_cast<int>(faces.size()) - 1;
-                Log::Info("Drawing U+{:04X} with {}", static_cast<std::uint32_t>(c), found->first);
+                Log::Info("Drawing U+{:04X} with {}", static_cast<std::uint32_t>(codePoints.front()), found->first);
             } catch (const std::exception& error) {
                 Log::Warning("{}: what it would draw shows as replacement marks", error.what());
             }
         }
-        if (known->second < 0) {
-            unfound.insert(c);
+        if (known->second < 0 || !hasAll(static_cast<std::size_t>(known->second))) {
+            unfound.insert(wanted);
             return -1;
         }
-        return faces[known->second]->Has(c) ? known->second : -1;
+        return known->second;
     }
 
     float SpaceAdvance() {
@@ -226,7 +232,7 @@ private:
     FreeType freeType;
     std::vector<std::unique_ptr<Face>> faces;                // the game's own first
     std::map<std::pair<std::string, int>, int> systemFaces;  // -1 for one that cannot be opened
-    std::set<char32_t> unfound;                              // searching takes milliseconds
+    std::set<std::u32string> unfound;                        // searching takes milliseconds
     std::unique_ptr<Face> emoji;
 };
 
@@ -245,7 +251,12 @@ Character Describe(std::string_view text) {
     if (mayBeEmoji && library.Emoji().Has(base)) {
         return {.text = clean, .advance = emojiAdvance, .isEmoji = true};
     }
-    const int face = library.FaceFor(base);
+    // One typeface draws the whole character, so that its accents sit where that typeface puts them. When none has
+    // them all, the letter keeps its own and the accents that it lacks show as boxes.
+    std::u32string shown = codePoints;
+    std::erase_if(shown, Text::IsInvisible);
+    int face = library.FaceFor(shown);
+    if (face < 0) face = library.FaceFor({&base, 1});
     return face >= 0 ? Character{.text = clean, .face = face} : Character{.text = "\uFFFD", .face = replacementFace};
 }
 

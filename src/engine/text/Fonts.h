@@ -20,7 +20,8 @@ struct Character {
     bool isBlank = false;
 };
 
-/// In the first typeface that has it, or else as a replacement mark. The result lives for good.
+/// In the first typeface that has all of it; when none has, in the letter's own with boxes for the accents that it
+/// lacks, or as a replacement mark when no typeface has the letter. The result lives for good.
 const Character& Find(std::string_view character);
 
 /// Whether `Find` may look among the system's typefaces. They are allowed unless this says otherwise.

@@ -113,14 +113,17 @@ void InputField::MoveCaret(std::size_t character) {
 }
 
 void InputField::Refresh() {
-    if (placeholder) placeholder->SetActive(text.empty());
+    if (placeholder) {
+        placeholder->SetActive(text.empty());
+        // The caret stands where the first letter will, so the placeholder moves aside rather than be cut by it.
+        if (Label* hint = placeholder->GetInChildren<Label>())
+            hint->caretOf = IsFocused() && !readOnly ? label : nullptr;
+    }
     if (!label) return;
 
     const bool isLit = std::fmod(Time::Unscaled() - blinkStart, blinkSeconds) < blinkSeconds * 0.6;
     label->text = text;
     label->caret = IsFocused() && !readOnly && isLit ? std::optional(caret) : std::nullopt;
-    // In the middle of a centred field, the caret would cut the placeholder in two.
-    label->caretLead = text.empty() && placeholder ? placeholder->GetInChildren<Label>() : nullptr;
     if (!highlight) return;
 
     highlight->SetActive(allSelected);

@@ -12,7 +12,7 @@ namespace gabblo {
 class InputField : public Component, public PointerHandler, public KeyboardHandler {
 public:
     Handle<Label> label;
-    Handle<Object> placeholder;      ///< shown while the text is empty, after the caret; optional
+    Handle<Object> placeholder;      ///< shown while the text is empty, beside the caret while typing; optional
     Handle<Object> highlight;        ///< shown, as wide as the text, while that is selected; optional
     std::size_t characterLimit = 0;  ///< in whole characters; 0 is no limit
     bool readOnly = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "base/Text.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/UiMesh.h"
@@ -13,6 +14,9 @@ constexpr float emojiSize = 1.08f;
 
 // Accents and tails may reach this far beyond the rectangle; nothing else does.
 constexpr float inkMargin = 0.3f;
+
+// Between a caret and the placeholder beside it.
+constexpr float caretGap = 0.15f;
 
 float Share(Align align) {
     return align == Align::Start ? 0 : align == Align::Centre ? 0.5f : 1;
@@ -76,40 +80,34 @@ Vec2 Label::PreferredSize() {
 void Label::Draw(UiMesh& mesh, Rect area) {
     if (text.empty() && !caret) return;
 
-    const TextLayout& layout = LaidOutIn(area.Size());
-    if (style.size <= 0 || !mesh.Shows(area.Inset(-std::max(layout.Size().x, style.size)))) return;
+    TextStyle look = style;
+    if (caretOf && caretOf->text.empty()) std::tie(area, look.align) = BesideCaret(area);
+    const TextLayout& layout = LaidOutIn(area.Size(), look.align);
+    if (look.size <= 0 || !mesh.Shows(area.Inset(-std::max(layout.Size().x, look.size)))) return;
 
     // Clipping costs a draw call of its own, so only what would reach out is clipped.
-    const Vec2 origin = Origin(area, style);
-    const Rect allowed =
-        area.Inset(-(style.outline + std::abs(style.shadow) + inkMargin * style.size * layout.Scale()));
+    const Vec2 origin = Origin(area, look);
+    const Rect allowed = area.Inset(-(look.outline + std::abs(look.shadow) + inkMargin * look.size * layout.Scale()));
     if (!InkWithin(mesh, layout, origin, allowed)) mesh.ClipTo(allowed);
 
     // Layer by layer, so that no outline covers the letter before it.
     const auto drawBacking = [&](float drop) {
         for (const PlacedGlyph& glyph : layout.Glyphs()) {
-            const Color color =
-                style.outlineColor.WithAlpha(style.outlineColor.a * glyph.color.value_or(style.color).a);
-            DrawLetter(mesh, glyph, origin - Vec2(0, drop * layout.Scale()), style.outline / style.size, color);
+            const Color color = look.outlineColor.WithAlpha(look.outlineColor.a * glyph.color.value_or(look.color).a);
+            DrawLetter(mesh, glyph, origin - Vec2(0, drop * layout.Scale()), look.outline / look.size, color);
         }
     };
-    if (style.shadow != 0) drawBacking(style.shadow);
-    if (style.outline > 0) drawBacking(0);
+    if (look.shadow != 0) drawBacking(look.shadow);
+    if (look.outline > 0) drawBacking(0);
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
-        const Color color = glyph.color.value_or(style.color);
+        const Color color = glyph.color.value_or(look.color);
         glyph.character->isEmoji ? DrawEmoji(mesh, glyph, origin, color.a) : DrawLetter(mesh, glyph, origin, 0, color);
     }
 
     if (caret) {
-        Vec2 centre = CaretCentre(layout, area, *caret);
-        if (text.empty() && caretLead && caretLead->IsActiveAndEnabled()) {
-            Label& lead = *caretLead;
-            const Rect leadArea = lead.Owner().LocalRect();
-            const Vec2 leadCentre = lead.CaretCentre(lead.LaidOutIn(leadArea.Size()), leadArea, 0);
-            centre.x = Owner().ToLocal(lead.Owner().ToWorld(Vec3(leadCentre, 0))).x;
-        }
-        const float size = style.size * layout.Scale();
-        mesh.RoundedRect(Rect::Centred(centre, Vec2(0.07f, 1.05f) * size), size, style.color);
+        const Vec2 centre = CaretCentre(layout, area, *caret);
+        const float size = look.size * layout.Scale();
+        mesh.RoundedRect(Rect::Centred(centre, Vec2(0.07f, 1.05f) * size), size, look.color);
     }
 }
 
@@ -118,13 +116,34 @@ Vec2 Label::CaretCentre(const TextLayout& layout, Rect area, std::size_t charact
            Vec2(0, TextLayout::middle * style.size * layout.Scale());
 }
 
-const TextLayout& Label::LaidOutIn(Vec2 room) {
+std::pair<Rect, Align> Label::BesideCaret(Rect area) {
+    Label& field = *caretOf;
+    const Rect fieldArea = field.Owner().LocalRect();
+    const Vec2 caretCentre = field.CaretCentre(field.LaidOutIn(fieldArea.Size()), fieldArea, 0);
+    const float caretX = Owner().ToLocal(field.Owner().ToWorld(Vec3(caretCentre, 0))).x;
+
+    // On the side that the field's text will take, which in a centred field is the way that this text reads.
+    const std::vector<std::string_view> characters = Text::Characters(text);
+    const bool readsRightToLeft = !characters.empty() && Text::DirectionLevels(characters).front() % 2 != 0;
+    const bool before = field.style.align == Align::End || (field.style.align == Align::Centre && readsRightToLeft);
+    const float gap = caretGap * style.size;
+    Rect beside = area;
+    if (before) {
+        beside.max.x = std::min(area.max.x, caretX - gap);
+    } else {
+        beside.min.x = std::max(area.min.x, caretX + gap);
+    }
+    if (beside.Size().x <= 0) return {area, style.align};
+    return {beside, before ? Align::End : Align::Start};
+}
+
+const TextLayout& Label::LaidOutIn(Vec2 room, Align align) {
     TextLayout::Request request{.text = text,
                                 .richText = richText,
                                 .size = style.size,
                                 .wrap = style.wrap,
                                 .room = room - Vec2(2 * style.outline, 0),
-                                .alignment = {Share(style.align), Share(style.verticalAlign)}};
+                                .alignment = {Share(align), Share(style.verticalAlign)}};
     if (!cache || cache->request != request) cache = std::make_unique<Cache>(Cache{std::move(request)});
     return cache->layout;
 }

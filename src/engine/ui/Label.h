@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Graphic.h"
 
@@ -46,7 +47,11 @@ private:
     friend class InputField;
     struct Cache;
 
-    const TextLayout& LaidOutIn(Vec2 room);
+    const TextLayout& LaidOutIn(Vec2 room) { return LaidOutIn(room, style.align); }
+    const TextLayout& LaidOutIn(Vec2 room, Align align);
+
+    /// The part of `area` beside the caret of `caretOf`, and the alignment that keeps the text by it.
+    std::pair<Rect, Align> BesideCaret(Rect area);
 
     /// How many characters of a single line come before this screen point, in their reading order.
     std::size_t CaretAt(Vec2 pixel);
@@ -55,7 +60,7 @@ private:
     Vec2 CaretCentre(const TextLayout& layout, Rect area, std::size_t characters) const;
 
     std::optional<std::size_t> caret;  // drawn after that many characters
-    Handle<Label> caretLead;           // while the text is empty, the caret stands where this one's text begins
+    Handle<Label> caretOf;             // a placeholder's field, whose empty text's caret this text stands beside
     std::unique_ptr<Cache> cache;
 };
 

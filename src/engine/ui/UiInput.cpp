@@ -1,5 +1,8 @@
 #include "engine/ui/UiInput.h"
 
+#include <span>
+#include <vector>
+
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
@@ -66,16 +69,31 @@ bool HearsInput(const Component& component) {
     return !Engine::IsSuspended() || World::PlatformRoot().Contains(component.Owner());
 }
 
-/// The topmost object under `object` that the key presses and that a tap at its centre would reach.
-Object* ShortcutWithin(Object& object, Key key) {
-    if (!object.IsActiveSelf()) return nullptr;
+/// Every object under `object` that the key presses and that a tap at its centre would reach, the topmost first.
+void ShortcutsWithin(Object& object, Key key, std::vector<Object*>& found) {
+    if (!object.IsActiveSelf()) return;
     const std::vector<Object*> children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Object* found = ShortcutWithin(**child, key)) return found;
-    }
+    for (auto child = children.rbegin(); child != children.rend(); ++child) ShortcutsWithin(**child, key, found);
     const bool presses =
         AnyEnabled<ShortcutKey>(object, [key](const ShortcutKey& shortcut) { return shortcut.key == key; });
-    return presses && UiInput::PressTarget(object.WorldRect().Centre()) == &object ? &object : nullptr;
+    if (presses && UiInput::PressTarget(object.WorldRect().Centre()) == &object) found.push_back(&object);
+}
+
+int Depth(const Object& object) {
+    int depth = 0;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) ++depth;
+    return depth;
+}
+
+/// The topmost, unless another lies deeper inside what it closes, its parent: a list open within a popup closes
+/// before the popup, though the popup's close button is drawn over the list.
+Object* Innermost(std::span<Object* const> shortcuts) {
+    Object* chosen = shortcuts.front();
+    for (Object* other : shortcuts) {
+        const Object* closes = chosen->Parent();
+        if (closes && closes->Contains(*other) && Depth(*other) > Depth(*chosen)) chosen = other;
+    }
+    return chosen;
 }
 
 }  // namespace
@@ -131,9 +149,11 @@ void UiInput::On(const input::KeyPressed& event) {
 
     const std::vector<Canvas*> canvases = Canvas::OnScreen();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && HearsInput(**canvas); ++canvas) {
-        if (const Object* pressed = ShortcutWithin((*canvas)->Owner(), event.key)) {
-            return Send(pressed, &PointerHandler::OnPointerClick, {.position = pressed->WorldRect().Centre()});
-        }
+        std::vector<Object*> shortcuts;
+        ShortcutsWithin((*canvas)->Owner(), event.key, shortcuts);
+        if (shortcuts.empty()) continue;
+        const Object* pressed = Innermost(shortcuts);
+        return Send(pressed, &PointerHandler::OnPointerClick, {.position = pressed->WorldRect().Centre()});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "engine/ui/ShortcutKey.h"
 #include "protocol/OnlinePayload.h"
 
 namespace gabblo {
@@ -27,12 +28,20 @@ void OnlineConfigView::OnCreate() {
     for (int i = 0; i < std::ssize(packOptions); ++i) Bind(*packOptions[i], "packId", PackIds.at(i));
     Bind(*fillYes, "fillPlayers", true);
     Bind(*fillNo, "fillPlayers", false);
-    packButton->ActClick = [this] { packList->SetActive(!packList->IsActiveSelf()); };
+    packButton->ActClick = [this] { ShowPackList(!packList->IsActiveSelf()); };
+    // While the list is open, Escape closes it rather than the popup around it.
+    packButton->Owner().Add<ShortcutKey>().key = Key::Escape;
+    ShowPackList(packList->IsActiveSelf());
+}
+
+void OnlineConfigView::ShowPackList(bool shown) {
+    packList->SetActive(shown);
+    packButton->Owner().Get<ShortcutKey>()->SetEnabled(shown);
 }
 
 void OnlineConfigView::Bind(EasyButton& button, std::string setting, const Json& value) {
     button.ActClick = [this, setting = std::move(setting), value] {
-        packList->SetActive(false);
+        ShowPackList(false);
         Change(setting, value);
     };
 }
@@ -57,7 +66,7 @@ void OnlineConfigView::Mark(EasyButton& button, bool selected) const {
 void OnlineConfigView::SetEditable(bool editable) {
     for (auto* button : Owner().GetAllInChildren<EasyButton>(Search::IncludeInactive)) button->SetDisable(!editable);
     lockedSign->SetActive(!editable);
-    packList->SetActive(false);
+    ShowPackList(false);
 }
 
 Json OnlineConfigView::ToConfig() const {

@@ -35,11 +35,12 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDisable() override { packList->SetActive(false); }
+    void OnDisable() override { ShowPackList(false); }
 
 private:
     void Bind(EasyButton& button, std::string setting, const Json& value);
     void Mark(EasyButton& button, bool selected) const;
+    void ShowPackList(bool shown);
 
     RoomConfig config;
 };

@@ -21,7 +21,9 @@ EasyButton& BuildNameDialog(NamePopup& popup, const NameDialog& look) {
 
     popup.nameInput = Kit::TextBox(panel, "NameInput", Place::Top({0, -240}, {800, 130}), "Your name");
     Object& box = popup.nameInput->Owner();
-    popup.nameInput->label->Owner().rect = Place::Fill({.left = 104, .right = 104, .top = 8, .bottom = 8});
+    // Clear of the pencil, the name and the placeholder beside its caret alike.
+    for (Object* line : {&popup.nameInput->label->Owner(), popup.nameInput->placeholder.Get()})
+        line->rect = Place::Fill({.left = 104, .right = 104, .top = 8, .bottom = 8});
     popup.editButton = box.Add<EasyButton>();
     Kit::Icon(box, Place::Right({-28, 0}, {68, 68}), "✏️");
     Kit::Write(panel, Place::Top({0, -378}, {800, 50}), "Tap to type. Up to 10 characters.", {32, Palette::softInk});

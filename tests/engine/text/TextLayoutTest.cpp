@@ -72,6 +72,28 @@ TEST(TextLayoutTest, DevanagariFormsConjunctsAndThaiStacksItsMarks) {
     EXPECT_NE(stacked[2].index, low[1].index);
 }
 
+TEST(TextLayoutTest, ACharacterIsDrawnWholeByTheFirstTypefaceThatHasAllOfIt) {
+    const struct {
+        const char* text;
+        std::size_t marked;  // the character with marks
+        bool fromTheInterfaceFace;
+    } cases[] = {{"Z\u0316\u0317\u0318\u0319algo", 0, false},  // marks below, which the interface face lacks
+                 {"Ze\u0301\u0302algo", 1, true},              // accents that it has
+                 {"Ze\u0301\u200D\u0302algo", 1, true}};       // nor does a joiner, which draws as nothing
+    for (const auto& [text, marked, fromTheInterfaceFace] : cases) {
+        SCOPED_TRACE(text);
+        const TextLayout layout({.text = text, .size = 100});
+        const std::vector<Fonts::Glyph>& shapes = layout.Glyphs()[marked].shapes;
+        ASSERT_GT(shapes.size(), 1u);
+        for (const Fonts::Glyph& shape : shapes) {
+            EXPECT_NE(shape.index, 0u) << "a box for a mark";
+            EXPECT_EQ(shape.face, shapes[0].face);
+        }
+        EXPECT_EQ(shapes[0].face == 0, fromTheInterfaceFace);
+        EXPECT_EQ(layout.Glyphs().back().shapes.at(0).face, 0) << "the rest keeps the interface face";
+    }
+}
+
 TEST(TextLayoutTest, ALineTooLongToReadIsCutShort) {
     const TextLayout layout({.text = std::string(1000, 'X'), .size = 100, .room = {500, 100}});
     EXPECT_EQ(layout.Glyphs().back().character->text, "…");

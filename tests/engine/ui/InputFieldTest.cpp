@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/InputField.h"
 #include "host/TestHost.h"
@@ -71,13 +72,30 @@ TEST_F(InputFieldTest, ATapRightOfARightToLeftNamePutsTheCaretAtItsStart) {
     EXPECT_EQ(field.Text(), "امحمد");
 }
 
-TEST(InputFieldCaret, AnEmptyFieldsCaretStandsWhereItsPlaceholderBegins) {
+TEST(InputFieldCaret, AnEmptyFieldsCaretStandsWhereTheFirstLetterWillWithThePlaceholderWholeBesideIt) {
     TestHost host;
     const struct {
         std::string placeholder;
         Align align;
         bool rightToLeft = false;
-    } cases[] = {{"CODE", Align::Centre}, {"Your name", Align::Start}, {"الرمز", Align::Centre, true}};
+    } cases[] = {{"CODE", Align::Centre},
+                 {"Your name", Align::Start},
+                 {"الرمز", Align::Centre, true},
+                 {"الرمز", Align::End, true}};
+    // The columns of the caret and the text, in red, and of the placeholder's letters, in green.
+    const auto inks = [&host] {
+        const Bitmap picture = host.Capture();
+        std::pair<Rect, Rect> found{{picture.size, {}}, {picture.size, {}}};
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                const Texel texel = picture.At(x, y);
+                Rect& ink = texel.r > 200 && texel.g < 60 ? found.first : found.second;
+                if (std::max(texel.r, texel.g) > 200)
+                    ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+            }
+        }
+        return found;
+    };
     for (const auto& [hint, align, rightToLeft] : cases) {
         SCOPED_TRACE(hint);
         Object& ui = host.SpawnUi([&](Object& root) {
@@ -99,18 +117,9 @@ TEST(InputFieldCaret, AnEmptyFieldsCaretStandsWhereItsPlaceholderBegins) {
         ui.GetInChildren<InputField>()->Focus();
         host.Step();
 
-        // The columns of the caret, in red, and of the placeholder's letters, in green.
-        const Bitmap picture = host.Capture();
-        Rect caret{picture.size, {}}, letters{picture.size, {}};
-        for (int y = 0; y < picture.size.y; ++y) {
-            for (int x = 0; x < picture.size.x; ++x) {
-                const Texel texel = picture.At(x, y);
-                Rect& ink = texel.r > 200 && texel.g < 60 ? caret : letters;
-                if (std::max(texel.r, texel.g) > 200)
-                    ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
-            }
-        }
+        const auto [caret, letters] = inks();
         ASSERT_LT(caret.min.x, caret.max.x) << "no caret shows";
+        ASSERT_LT(letters.min.x, letters.max.x) << "no placeholder shows";
         if (rightToLeft) {
             EXPECT_GE(caret.min.x, letters.max.x - 1);
             EXPECT_LT(caret.min.x - letters.max.x, 16);
@@ -118,6 +127,11 @@ TEST(InputFieldCaret, AnEmptyFieldsCaretStandsWhereItsPlaceholderBegins) {
             EXPECT_LE(caret.max.x, letters.min.x + 1);
             EXPECT_LT(letters.min.x - caret.max.x, 16);
         }
+
+        host.Type(Text::Truncate(hint, 1));
+        const Rect typed = inks().first;
+        EXPECT_GE(caret.min.x, typed.min.x - 8) << "the first letter appears away from the caret";
+        EXPECT_LE(caret.max.x, typed.max.x + 8) << "the first letter appears away from the caret";
         ui.Destroy();
         host.Step();
     }

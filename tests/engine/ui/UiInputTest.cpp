@@ -91,6 +91,35 @@ TEST_F(UiInputTest, AShortcutKeyPressesOnlyTheTopButtonThatATapCouldReach) {
     EXPECT_TRUE(pressCounts(Key::Escape));
 }
 
+TEST_F(UiInputTest, AShortcutKeyPressesTheInnermostOpenThingBeforeWhatHoldsIt) {
+    // The panel's close button is drawn over a row whose open list closes with the same key.
+    button.Add<ShortcutKey>();
+    Object& row = panel.AddChild("Row");
+    row.rect.sizeDelta = {300, 100};
+    Object& toggle = row.AddChild("Toggle");
+    toggle.rect.sizeDelta = {100, 100};
+    toggle.Add<TouchArea>();
+    auto& listCloses = toggle.Add<ShortcutKey>();
+    const Clicks& toggles = toggle.Add<Clicks>();
+    button.SetAsLastSibling();
+
+    host.Press(Key::Escape);
+    EXPECT_EQ(toggles.count, 1);
+    EXPECT_EQ(clicks.count, 0) << "the list closes before the panel";
+
+    listCloses.SetEnabled(false);
+    host.Press(Key::Escape);
+    EXPECT_EQ(clicks.count, 1);
+
+    // Side by side, neither holds the other, so the one drawn on top answers.
+    listCloses.SetEnabled(true);
+    toggle.SetParent(panel);
+    button.SetAsLastSibling();
+    host.Press(Key::Escape);
+    EXPECT_EQ(clicks.count, 2);
+    EXPECT_EQ(toggles.count, 1);
+}
+
 TEST_F(UiInputTest, ADragOrAReleaseElsewhereIsNoClick) {
     host.Drag({740, 510}, {100, 100});
     const Drags& drags = panel.Add<Drags>();

@@ -4,6 +4,7 @@
 #include "online/OnlineHost.h"
 #include "online/OnlineMatchContext.h"
 #include "online/RoomClient.h"
+#include "online/lobby/OnlineConfigView.h"
 #include "protocol/OnlinePayload.h"
 
 namespace gabblo {
@@ -69,6 +70,23 @@ TEST_F(LobbyTest, AnInvitationThatIsCopiedCanBePastedToJoin) {
     game.Tap("PopupLobby/Copy");
     EXPECT_EQ(game.platform.clipboard, "Gabblo room code: " + ada.Code());
     game.WaitForText("Copied");
+}
+
+TEST_F(LobbyTest, EscapeClosesAnOpenListBeforeTheRoomSettingsAroundIt) {
+    game.Tap("CustomRoom");
+    game.Tap("PopupCustomRoom/Create");
+    game.Tap("PopupRoomSettings/Players/2");
+    game.Tap("PopupRoomSettings/Sounds/Pack");
+    ASSERT_TRUE(game.Find("PopupRoomSettings/PackList"));
+
+    game.Press(Key::Escape);
+    game.RunFor(1);
+    EXPECT_FALSE(game.Find("PackList"));
+    ASSERT_TRUE(game.Find("PopupRoomSettings"));
+    EXPECT_EQ(game.Find("PopupRoomSettings")->GetInChildren<OnlineConfigView>()->ToConfig()["maxSlots"], 2);
+
+    game.Press(Key::Escape);
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Find("PopupRoomSettings"); }));
 }
 
 TEST_F(LobbyTest, ARefusedJoinIsNamedAndTheFormStaysUsable) {
