@@ -778,6 +778,39 @@ void Botnet::Report(benchmark::State& state) const {
     state.counters["botnet_slow_closed"] = tally.slowClosed.load();
 }
 
+/// The server's resident memory, read twice a second while it lives, so that a run can show whether it levels off.
+class MemoryWatch {
+public:
+    explicit MemoryWatch(const ChildProcess& server)
+        : thread([this, &server](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  const double megabytes = server.StatusMegabytes("VmRSS");
+                  {
+                      const std::lock_guard lock(mutex);
+                      readings.push_back(megabytes);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+              }
+          }) {}
+
+    /// The highest reading of each third of the time watched so far.
+    std::array<double, 3> PeakOfEachThird() {
+        const std::lock_guard lock(mutex);
+        std::array<double, 3> peaks{};
+        const std::size_t count = readings.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            double& peak = peaks[std::min<std::size_t>(2, i * 3 / count)];
+            peak = std::max(peak, readings[i]);
+        }
+        return peaks;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<double> readings;  ///< under `mutex`
+    std::jthread thread;           ///< last, so that it starts once the rest is there and stops first
+};
+
 /// How the rooms of four are played.
 struct Play {
     double openingSeconds = 20;  ///< their openings are spread over this
@@ -811,17 +844,20 @@ void PlayRooms(benchmark::State& state, const Play& play) {
     }
 
     const double cpuBefore = server.CpuSeconds();
+    std::array<double, 3> thirds{};
     for (auto _ : state) {
         const std::future<void> done = load.done.get_future();
         std::deque<Room> rooms;
         SystemNetwork network({});
         const std::shared_ptr<void> meanwhile = play.duringPlay ? play.duringPlay(load.url) : nullptr;
+        MemoryWatch memory(server);
         for (int i = 0; i < roomCount; ++i) {
             Room& room = rooms.emplace_back(network, load, RoomAddress(i));
             const double opening = play.headStart + play.openingSeconds * i / roomCount;
             network.StartTimer(Seconds(opening), [&room] { room.Open(); }).Detach();
         }
         done.wait_for(std::chrono::minutes(5));
+        thirds = memory.PeakOfEachThird();
     }
     if (load.playersLeft > 0) return state.SkipWithError("a match was still playing after five minutes");
 
@@ -829,6 +865,9 @@ void PlayRooms(benchmark::State& state, const Play& play) {
     std::sort(delays.begin(), delays.end());
     state.counters["server_idle_MB"] = idleMegabytes;
     state.counters["server_peak_MB"] = server.StatusMegabytes("VmHWM");
+    // Flat memory shows as a last third no higher than the first.
+    state.counters["server_peak_first_third_MB"] = thirds[0];
+    state.counters["server_peak_last_third_MB"] = thirds[2];
     state.counters["server_cpu_s"] = server.CpuSeconds() - cpuBefore;
     state.counters["refused"] = load.refused;
     state.counters["refused_connections"] = load.refusedConnections;
@@ -904,6 +943,8 @@ BENCHMARK(ServerUnderAttack)
     ->Args({250, 4, 0})
     ->Args({250, 4, 1})
     ->Args({250, 4, 250})
+    ->Args({250, 1, 0})
+    ->Args({250, 1, 250})
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
