@@ -171,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"abandonedEverywhere", {.rules = {.maxRooms = 200, .quickMatchWait = 0}}},
         Attack{"seatedTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
         Attack{"addressRequests",
-               {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}}),
+               {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}},
+        Attack{"pairedRooms", {.rules = {.maxRooms = 16}}},
+        Attack{"householdInMatch", {.connectionRules = {.maxConnections = 12, .maxConnectionsPerAddress = 4}}},
+        Attack{"getOnFullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
