@@ -326,14 +326,14 @@ async function pairedRooms() {
 }
 
 // The server has 12 places and allows 4 to an address. A household of four plays two matches while an attacker holds
-// four idle connections at each of two addresses and dials from fresh ones.
+// four idle connections at one address and four lobbies at another, and dials from fresh ones.
 async function householdInMatch() {
     const household = (await Promise.all([playMatch("127.0.0.4"), playMatch("127.0.0.4")])).flat();
-    const attackers = [...(await connectMany(4, "127.0.1.1")), ...(await connectMany(4, "127.0.1.2"))];
+    const attackers = [...(await connectMany(4, "127.0.1.1")), ...(await holdLobbies(4, "127.0.1.2"))];
     for (let i = 3; i < 9; ++i) attackers.push(await connect(`127.0.1.${i}`));
     await pause(100);
     assert.ok(household.every((socket) => socket.connected), "the household keeps its places");
-    assert.equal(attackers.filter((socket) => !socket.connected).length, 6, "the attacker's idle ones make way");
+    assert.equal(attackers.filter((socket) => !socket.connected).length, 6, "the attacker's make way");
 }
 
 // The server has 5 places and allows 4 to an address. Probes and fetches of the configuration on a full table, from

@@ -293,7 +293,7 @@ RoomError RoomService::CheckShare(ConnectionId connection, const std::string& co
     return shares.HeldBy(address) < context.rules.maxRoomsPerAddress ? Ok : ServerBusy;
 }
 
-// While the rooms are full, a newcomer from an address that holds fewer takes a room of the address that holds most.
+// While the rooms are full, a newcomer takes a room of addresses that each hold two more than its own.
 bool RoomService::MakeSpaceFor(ConnectionId connection) {
     if (HasSpace()) return true;
     const std::optional<std::string> room = shares.ToMakeWayFor(clients.at(connection).address);

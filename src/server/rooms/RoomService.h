@@ -85,7 +85,7 @@ private:
     RoomError CheckFreeToEnter(ConnectionId connection);
     /// Whether the connection's address may hold another room, besides `code` that it may already hold.
     RoomError CheckShare(ConnectionId connection, const std::string& code = {}) const;
-    /// Whether there is space for another room, or it has been made by taking one from an address that holds most.
+    /// Whether there is space for another room, or it has been made by taking one, as `RoomShares::ToMakeWayFor` says.
     bool MakeSpaceFor(ConnectionId connection);
     void Take(const std::string& room);
     Client& ClientOf(ConnectionId connection);
