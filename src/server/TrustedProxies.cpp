@@ -91,9 +91,9 @@ std::string TrustedProxies::ClientOf(std::string_view peer, std::string_view for
             // Once, or a proxy that writes what cannot be read would fill the log with every request.
             if (!hasLoggedUnreadable->exchange(true)) {
                 Log::Warning(
-                    "[Server] X-Forwarded-For from the trusted proxy {} names \"{}\", which is no address; "
-                    "such clients count as {}",
-                    std::string(peer), value, client);
+                    "[Server] X-Forwarded-For from the trusted proxy {} holds \"{}\", which is no address: such a "
+                    "client counts as the hop that passed it on, here {}. Said once",
+                    std::string(peer), value.substr(0, 64), client);
             }
             break;
         }
