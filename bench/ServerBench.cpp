@@ -416,12 +416,14 @@ void PinThisThread(const cpu_set_t& set) {
 /// own connections fill, searches that nobody can join, matches against a bot that it hangs up on, request bursts at
 /// the limit, guesses at room codes, idle connections, and slow ones that never finish their head. Each address of
 /// the botnet is 127.2.x.y; the /64's are 2001:db8:64:64::N, named by `X-Forwarded-For` from the proxy 127.0.0.9.
+/// Besides, pairs of addresses at 127.3.x.y hold as many rooms as they may in two-seat matches that they hang up on.
 /// Everything that the server closes or refuses is tried again a second or so later. It runs on the clients' cores but
 /// the first, which it leaves to the players, until it is destroyed.
 class Botnet {
 public:
     static constexpr std::string_view proxy = "127.0.0.9";
     static constexpr int addressesOfTheSixtyFour = 16;
+    static constexpr int pairs = 1000;
 
     Botnet(std::string url, int addresses, int sixtyFour);
 
@@ -440,7 +442,8 @@ private:
         std::atomic<int> roomsHeldPeak = 0;
         std::atomic<int> hungUp = 0;  ///< matches that it hung up on, which the server keeps for their players
         std::atomic<int> walkIns = 0;
-        std::atomic<int> slowClosed = 0;  ///< slow connections that the server closed
+        std::atomic<int> slowClosed = 0;     ///< slow connections that the server closed
+        std::atomic<int> pairedMatches = 0;  ///< matches that a pair of addresses started and hung up on
 
         void Hold(int change) {
             const int now = roomsHeld += change;
@@ -450,11 +453,13 @@ private:
     };
 
     class Address;
+    class Pair;
     void HoldSlowConnections(std::stop_token stop, const std::vector<std::string>& addresses);
 
     const std::string url;
     Tally tally;
     std::vector<std::unique_ptr<Address>> members;
+    std::vector<std::unique_ptr<Pair>> pairsOfAddresses;
     std::vector<std::unique_ptr<SystemNetwork>> networks;  ///< after the members, so that they stop first
     std::jthread slow;                                     ///< last, so that it stops first of all
 };
@@ -672,6 +677,102 @@ private:
     Line guesser;
 };
 
+/// Two addresses of the botnet that start two-seat matches together and hang up on them, so that each match is held by
+/// both: one after another until the server refuses them more, and then again every five seconds or so. On its
+/// network's thread.
+class Botnet::Pair {
+public:
+    Pair(Network& network, Tally& tally, std::string url, std::array<std::string, 2> addresses)
+        : network(network), tally(tally), url(std::move(url)), addresses(std::move(addresses)) {}
+
+    void Start() { Begin(); }
+
+private:
+    static constexpr double retry = 5;
+
+    // Each takes its turn as the host, who creates the room and starts it once the other has joined and is ready.
+    void Begin() {
+        Hang();
+        hostIndex = 1 - hostIndex;
+        connected = 0;
+        const auto current = [this, generation = generation] { return this->generation == generation; };
+        const auto dropped = [this, current] {
+            if (current()) Again(Jittered(retry));
+        };
+        for (int player = 0; player < 2; ++player) {
+            sockets[player] = network.CreateSocket({.url = url, .localAddress = addresses[(player + hostIndex) % 2]});
+            sockets[player]->Open({.onConnect =
+                                       [this, current] {
+                                           if (current() && ++connected == 2) Create();
+                                       },
+                                   .onEvent =
+                                       [this, current](const auto&, const Json& push) {
+                                           if (!current() || push["cmd"] != RoomCommand::MatchStart) return;
+                                           ++tally.pairedMatches;
+                                           Again(0);
+                                       },
+                                   .onConnectError = [dropped](const auto&) { dropped(); },
+                                   .onError = [dropped](const auto&) { dropped(); },
+                                   .onDisconnect = dropped});
+        }
+    }
+
+    void Create() {
+        const Json config = RoomConfig{.maxSlots = 2, .fillPlayers = false}.ToJson();
+        Ask(0, RoomCommand::CreateRoom, {{"profile", profile}, {"config", config}}, [this](const Json& room) {
+            Ask(1, RoomCommand::JoinRoom, {{"code", GetString(room, "code")}, {"profile", profile}},
+                [this](const Json&) {
+                    Ask(1, RoomCommand::SetReady, {{"ready", true}},
+                        [this](const Json&) { Ask(0, RoomCommand::StartMatch, nullptr, {}); });
+                });
+        });
+    }
+
+    /// Any answer but `Ok` ends the attempt, and the next begins a while later.
+    void Ask(int player, RoomCommand command, Json data, std::function<void(const Json&)> onOk) {
+        ++tally.requests;
+        sockets[player]->Emit(roomRequestEvent, BuildEnvelope(command, std::move(data)), {},
+                              [this, generation = generation, onOk = std::move(onOk)](const Json& ack) {
+                                  if (generation != this->generation) return;
+                                  if (GetInt(ack, "err", 1) != 0) {
+                                      ++tally.requestsRefused;
+                                      return Again(Jittered(retry));
+                                  }
+                                  Invoke(onOk, GetDict(ack, "data"));
+                              });
+    }
+
+    void Again(double seconds) {
+        Hang();
+        After(seconds, [this, generation = generation] {
+            if (this->generation == generation) Begin();
+        });
+    }
+
+    /// Closes both sockets, as players who go away would.
+    void Hang() {
+        ++generation;
+        for (auto& socket : sockets) {
+            // Not from within the socket's own handler.
+            if (socket) After(0, [socket = std::shared_ptr(std::move(socket))] {});
+        }
+    }
+
+    void After(double seconds, Action action) { network.StartTimer(Seconds(seconds), std::move(action)).Detach(); }
+
+    static double Jittered(double seconds) { return seconds * Random::Range(1.0f, 1.5f); }
+
+    Network& network;
+    Tally& tally;
+    const std::string url;
+    const std::array<std::string, 2> addresses;
+    const Json profile = BuildProfile("Eve", "Char_1", "1.0.0");
+    std::array<std::unique_ptr<SocketClient>, 2> sockets;
+    int hostIndex = 0;
+    int connected = 0;
+    int generation = 0;  ///< of the attempt, so that what was meant for an earlier one is dropped
+};
+
 Botnet::Botnet(std::string url, int addresses, int sixtyFour) : url(std::move(url)) {
     // The clients' cores but the first.
     std::vector<int> cores = OwnCores();
@@ -697,6 +798,13 @@ Botnet::Botnet(std::string url, int addresses, int sixtyFour) : url(std::move(ur
         Address& member = *members.emplace_back(std::make_unique<Address>(network, tally, this->url, std::move(who)));
         // Spread over two seconds, so that the server is not first met by a wall of handshakes.
         network.StartTimer(Seconds(2.0 * i / (addresses + sixtyFour)), [&member] { member.Start(); }).Detach();
+    }
+    for (int i = 0; i < pairs; ++i) {
+        const auto at = [](int n) { return fmt::format("127.3.{}.{}", n / 250, n % 250 + 1); };
+        Network& network = *networks[i % networks.size()];
+        Pair& pair = *pairsOfAddresses.emplace_back(
+            std::make_unique<Pair>(network, tally, this->url, std::array{at(2 * i), at(2 * i + 1)}));
+        network.StartTimer(Seconds(2.0 * i / pairs), [&pair] { pair.Start(); }).Detach();
     }
     slow = std::jthread([this, own, slowFrom](std::stop_token stop) {
         PinThisThread(own);
@@ -776,6 +884,7 @@ void Botnet::Report(benchmark::State& state) const {
     state.counters["botnet_matches_hung_up"] = tally.hungUp.load();
     state.counters["botnet_walk_ins"] = tally.walkIns.load();
     state.counters["botnet_slow_closed"] = tally.slowClosed.load();
+    state.counters["botnet_paired_matches_hung_up"] = tally.pairedMatches.load();
 }
 
 /// The server's resident memory, read twice a second while it lives, so that a run can show whether it levels off.
@@ -907,8 +1016,9 @@ BENCHMARK(ServerRoomsOfFour)
 
 // The same rooms, opening over 100 s so that each attack meets players who connect, create, join and play, on their
 // own and beside attackers: one address that runs each attack in turn for 25 s (about three minutes each), or a
-// botnet of 250 addresses and one IPv6 /64 behind a proxy, each running them all at once from 15 s before the first
-// room opens until the last match ends (about four minutes). "refused" counts the players' refused requests and
+// botnet of 250 addresses and one IPv6 /64 behind a proxy, each running them all at once, and 1000 pairs of addresses
+// that fill the rooms with matches they hang up on, from 15 s before the first room opens until the last match ends
+// (about four minutes). "refused" counts the players' refused requests and
 // connections.
 void ServerUnderAttack(benchmark::State& state) {
     constexpr double secondsEach = 25;

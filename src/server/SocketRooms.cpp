@@ -24,7 +24,6 @@ void SocketRooms::Tick() {
 void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, EventLoop& linkLoop) {
     const ConnectionId id = nextConnection++;
     rooms.Admit(id, place.Address());
-    place.isIdle = [this, id] { return !rooms.HasJoined(id); };
     // The session's handlers run on the link's thread and hand over to this one; its replies go back.
     ServerSession::Handlers handlers;
     handlers.onEvent = [this, id, address = place.Address(), &linkLoop](const std::string& event, const Json& arguments,
@@ -47,8 +46,8 @@ void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, Event
             rooms.Disconnect(id);
         });
     };
-    const Connection& connection =
-        connections[id] = {std::make_shared<ServerSession>(linkLoop, connectionRules, std::move(handlers)), &linkLoop};
+    const Connection& connection = connections[id] = {
+        std::make_shared<ServerSession>(linkLoop, connectionRules, std::move(handlers)), &linkLoop, place.Reporter()};
     OnItsLoop(connection, [link = std::move(link)](ServerSession& session) mutable { session.Start(std::move(link)); });
 }
 
@@ -83,6 +82,10 @@ void SocketRooms::Drop(ConnectionId connection) {
     if (const auto dropped = connections.extract(connection)) {
         OnItsLoop(dropped.mapped(), [](ServerSession& session) { session.Close(); });
     }
+}
+
+void SocketRooms::Report(ConnectionId connection, Presence presence) {
+    if (const auto found = connections.find(connection); found != connections.end()) found->second.report(presence);
 }
 
 void SocketRooms::Score(const AudioClip& sample, std::vector<std::uint8_t> clip,

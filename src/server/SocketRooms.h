@@ -32,6 +32,7 @@ private:
     struct Connection {
         std::shared_ptr<ServerSession> session;  ///< for the thread of `loop`
         EventLoop* loop;
+        std::function<void(Presence)> report;  ///< to the census
     };
 
     /// Runs `action` on the connection's thread with its session.
@@ -41,6 +42,7 @@ private:
     void ServeTurn();
     void Push(ConnectionId connection, const Json& envelope) override;
     void Drop(ConnectionId connection) override;
+    void Report(ConnectionId connection, Presence presence) override;
     void Score(const AudioClip& sample, std::vector<std::uint8_t> clip,
                std::function<void(std::optional<TakeScore>)> onScored) override;
 

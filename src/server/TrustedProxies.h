@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +22,13 @@ public:
     bool Contains(std::string_view address) const;
 
     /// Who is asking: the peer itself, unless it is a trusted proxy; then the rightmost address of `forwardedFor` (the
-    /// header's values joined by commas) that is not one too. A peer that is trusted and names nobody is asking for
-    /// itself. The answer is in `Canonical` form.
+    /// header's values joined by commas) that is not one too. Each may carry a port, an IPv6 one in brackets. A peer
+    /// that is trusted and names nobody is asking for itself. The answer is in `Canonical` form. The first value that
+    /// cannot be read, which ends what is believed, is logged; later ones are not. Any thread.
     std::string ClientOf(std::string_view peer, std::string_view forwardedFor) const;
 
-    /// The address in the one form that counts are kept under, an IPv4 address mapped into IPv6 as IPv4; none
-    /// when it is not an address.
+    /// The address in the one form that counts are kept under, without its zone, and an IPv4 address mapped into
+    /// IPv6 or translated by NAT64 (64:ff9b::/96) as IPv4; none when it is not an address.
     static std::optional<std::string> Canonical(std::string_view address);
 
     /// What an address's shares are counted under: an IPv4 address (mapped into IPv6 or not) alone, and an IPv6
@@ -45,6 +48,8 @@ private:
     static std::optional<Bytes> Parse(std::string_view address);
 
     std::vector<Block> blocks;
+    /// Shared by copies, which are one configuration.
+    std::shared_ptr<std::atomic<bool>> hasLoggedUnreadable = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace gabblo

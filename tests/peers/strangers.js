@@ -2,6 +2,7 @@
 // Prints "ok" or what went wrong. Usage: strangers.js URL CASE
 const assert = require("assert").strict;
 const { once } = require("events");
+const http = require("http");
 const { io } = require("socket.io-client");
 const [url, name] = process.argv.slice(2);
 
@@ -69,11 +70,14 @@ async function nextPush(socket, cmd) {
 // Two players from `address` in a room of two that starts its match.
 async function playMatch(address) {
     const [host, guest] = await connectMany(2, address);
-    const { data } = await askFor(host, CreateRoom, { profile: profile(), config: { maxSlots: 2, fillPlayers: false } });
+    const config = { maxSlots: 2, fillPlayers: false };
+    const { err, data } = await askFor(host, CreateRoom, { profile: profile(), config });
+    assert.equal(err, Ok, `a room for ${address}`);
     assert.equal(await ask(guest, JoinRoom, { code: data.code, profile: profile() }), Ok);
     assert.equal(await ask(guest, SetReady, { ready: true }), Ok);
     assert.equal(await ask(host, StartMatch), Ok);
     await nextPush(host, MatchStart);
+    return [host, guest];
 }
 
 // The server allows 3 connections to an address.
@@ -296,6 +300,64 @@ async function addressRequests() {
     assert.equal(await ask(neighbour, CancelFind), Ok);
 }
 
+// Lobbies of one address, then matches that pairs of addresses start and hang up on, fill the server's 16 rooms. An
+// honest room takes the place of an abandoned match, not of the older lobbies.
+async function pairedRooms() {
+    const lobbies = await holdLobbies(8, "127.0.1.1");
+    const pair = async (i) => {
+        const [first, second] = i % 2 ? ["127.0.1.2", "127.0.1.3"] : ["127.0.1.3", "127.0.1.2"];
+        const host = await connect(first);
+        const guest = await connect(second);
+        const config = { maxSlots: 2, fillPlayers: false };
+        const { data } = await askFor(host, CreateRoom, { profile: profile(), config });
+        assert.equal(await ask(guest, JoinRoom, { code: data.code, profile: profile() }), Ok);
+        assert.equal(await ask(guest, SetReady, { ready: true }), Ok);
+        assert.equal(await ask(host, StartMatch), Ok);
+        await nextPush(host, MatchStart);
+        host.close();
+        guest.close();
+    };
+    await Promise.all(Array.from({ length: 8 }, (_, i) => pair(i)));
+    await pause(100);
+
+    await playMatch("127.0.0.4");
+    await playMatch("127.0.0.5");
+    assert.ok(!lobbies.some((socket) => socket.pushes.some((push) => push.cmd === RoomClosed)), "the lobbies stay");
+}
+
+// The server has 12 places and allows 4 to an address. A household of four plays two matches while an attacker holds
+// four idle connections at one address and four lobbies at another, and dials from fresh ones.
+async function householdInMatch() {
+    const household = (await Promise.all([playMatch("127.0.0.4"), playMatch("127.0.0.4")])).flat();
+    const attackers = [...(await connectMany(4, "127.0.1.1")), ...(await holdLobbies(4, "127.0.1.2"))];
+    for (let i = 3; i < 9; ++i) attackers.push(await connect(`127.0.1.${i}`));
+    await pause(100);
+    assert.ok(household.every((socket) => socket.connected), "the household keeps its places");
+    assert.equal(attackers.filter((socket) => !socket.connected).length, 6, "the attacker's make way");
+}
+
+// The server has 5 places and allows 4 to an address. Probes and fetches of the configuration on a full table, from
+// an address that holds nothing and from one that holds all it may, cost no player a place.
+async function getOnFullTable() {
+    const players = (await Promise.all([playMatch("127.0.0.2"), playMatch("127.0.0.2")])).flat();
+    const [neighbour] = await connectMany(1, "127.0.0.4");
+    const { hostname, port } = new URL(url);
+    const get = (localAddress, path) =>
+        new Promise((resolve, reject) => {
+            http.get({ hostname, port, path, localAddress }, (response) => {
+                response.resume();
+                response.on("end", () => resolve(response.statusCode));
+            }).on("error", reject);
+        });
+    for (const address of ["127.0.0.3", "127.0.0.2"]) {
+        assert.equal(await get(address, "/generate_204"), 204);
+        assert.equal(await get(address, "/remote-config.json"), 200);
+        assert.equal(await get(address, "/socket.io/?EIO=4&transport=polling"), 404);
+    }
+    await pause(100);
+    assert.ok([...players, neighbour].every((socket) => socket.connected), "every player keeps its place");
+}
+
 const cases = {
     connections,
     proxy,
@@ -311,6 +373,9 @@ const cases = {
     abandonedEverywhere,
     seatedTable,
     addressRequests,
+    pairedRooms,
+    householdInMatch,
+    getOnFullTable,
 };
 cases[name]()
     .then(() => console.log("ok"), console.log)

@@ -171,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"abandonedEverywhere", {.rules = {.maxRooms = 200, .quickMatchWait = 0}}},
         Attack{"seatedTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
         Attack{"addressRequests",
-               {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}}),
+               {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}},
+        Attack{"pairedRooms", {.rules = {.maxRooms = 16}}},
+        Attack{"householdInMatch", {.connectionRules = {.maxConnections = 12, .maxConnectionsPerAddress = 4}}},
+        Attack{"getOnFullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
@@ -189,6 +192,20 @@ TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
         {"10.1.2.3", "10.9.9.9, 10.8.8.8", "10.9.9.9"},
         {"192.168.1.2", "198.51.100.7", "192.168.1.2"},
         {"11.0.0.1", "198.51.100.7", "11.0.0.1"},
+        // As proxies write them: with a port, in brackets, with a zone, through NAT64.
+        {"10.1.2.3", "198.51.100.7:5678", "198.51.100.7"},
+        {"10.1.2.3", "[2001:db8::1]", "2001:db8::1"},
+        {"10.1.2.3", "[2001:db8::1]:443", "2001:db8::1"},
+        {"10.1.2.3", "198.51.100.7, [fd00::5]:80, 10.9.9.9:1", "198.51.100.7"},
+        {"10.1.2.3", "fe80::1%eth0", "fe80::1"},
+        {"10.1.2.3", "[fe80::1%25eth0]:8080", "fe80::1"},
+        {"10.1.2.3", "64:ff9b::198.51.100.7", "198.51.100.7"},
+        {"10.1.2.3", "64:ff9b::c633:6407", "198.51.100.7"},
+        {"fe80::9%eth1", "198.51.100.7", "fe80::9"},
+        {"10.1.2.3", "198.51.100.7:", "10.1.2.3"},
+        {"10.1.2.3", "198.51.100.7:80x", "10.1.2.3"},
+        {"10.1.2.3", "[2001:db8::1]x", "10.1.2.3"},
+        {"10.1.2.3", "[2001:db8::1", "10.1.2.3"},
     };
     for (const auto& [peer, forwardedFor, client] : cases) {
         EXPECT_EQ(proxies.ClientOf(peer, forwardedFor), client) << peer << " for " << forwardedFor;
@@ -199,14 +216,39 @@ TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
     EXPECT_TRUE(TrustedProxies({"0.0.0.0/0"}).Contains("1.2.3.4"));
     EXPECT_FALSE(TrustedProxies({"0.0.0.0/0"}).Contains("2001:db8::1"));
     EXPECT_TRUE(TrustedProxies({"::/0"}).Contains("2001:db8::1"));
+    EXPECT_TRUE(TrustedProxies({"fe80::/64"}).Contains("fe80::1%eth0"));
+}
+
+TEST(TrustedProxiesTest, AHeaderThatCannotBeReadIsLoggedOnce) {
+    const LogCapture log;
+    const TrustedProxies proxies({"10.0.0.0/8"});
+    const TrustedProxies copy = proxies;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(proxies.ClientOf("10.1.2.3", "198.51.100.7, unknown"), "10.1.2.3");
+        EXPECT_EQ(copy.ClientOf("10.1.2.4", "198.51.100.7, garbage"), "10.1.2.4");
+        EXPECT_EQ(proxies.ClientOf("10.1.2.3", ""), "10.1.2.3");
+    }
+    EXPECT_EQ(log.Count("X-Forwarded-For"), 1);
+    EXPECT_TRUE(log.Has("unknown"));
+    // An untrusted peer's header is not read at all.
+    EXPECT_EQ(TrustedProxies({"10.0.0.0/8"}).ClientOf("11.0.0.1", "unknown"), "11.0.0.1");
+    EXPECT_EQ(log.Count("X-Forwarded-For"), 1);
 }
 
 TEST(TrustedProxiesTest, AnIPv6ClientSharesWithItsWhole64) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"203.0.113.7", "203.0.113.7"},           {"::ffff:203.0.113.7", "203.0.113.7"},
-        {"2001:db8:1:2::1", "2001:db8:1:2::/64"}, {"2001:DB8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
-        {"2001:db8:1:3::1", "2001:db8:1:3::/64"}, {"::1", "::/64"},
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:DB8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"fe80::1%eth0", "fe80::/64"},
+        {"64:ff9b::203.0.113.7", "203.0.113.7"},
+        {"64:ff9b::cb00:7107", "203.0.113.7"},
+        {"64:ff9b:1::203.0.113.7", "64:ff9b:1::/64"},
         {"host.example", std::nullopt},
+        {"%eth0", std::nullopt},
     };
     for (const auto& [address, share] : cases) EXPECT_EQ(TrustedProxies::ShareOf(address), share) << address;
 }

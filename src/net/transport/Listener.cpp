@@ -108,9 +108,10 @@ private:
         std::optional<http::response<http::string_body>> answer;  // none goes on to the WebSocket
         const bool isOpen = co_await self->OnLoop([&] {
             if (!self->socket.is_open()) return false;
-            if (!guest.OnHead(forwardedFor)) {
+            const bool isWebSocket = isUpgrade && self->options.acceptsWebSocket(target);
+            if (!guest.OnHead(forwardedFor, isWebSocket)) {
                 answer = ToResponse({503, "Too many connections from one address\n"});
-            } else if (!isUpgrade || !self->options.acceptsWebSocket(target)) {
+            } else if (!isWebSocket) {
                 answer = ToResponse(request.method() == http::verb::get ? self->options.onGet(target)
                                                                         : HttpReply{405, "Only GET is served\n"});
             }

@@ -20,9 +20,10 @@ class Guest {
 public:
     virtual ~Guest() = default;
 
-    /// The head of its request has been read. `forwardedFor` is its X-Forwarded-For, the values joined by commas.
+    /// The head of its request has been read. `forwardedFor` is its X-Forwarded-For, the values joined by commas;
+    /// `isWebSocket` tells whether it asks for a WebSocket that will be accepted, else it is answered as a GET.
     /// False answers 503.
-    virtual bool OnHead(std::string_view forwardedFor) = 0;
+    virtual bool OnHead(std::string_view forwardedFor, bool isWebSocket) = 0;
 
     /// Ends the connection, whatever it is doing, as soon as its link's thread gets to it. Set by the listener before
     /// anything else is called.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/JsonFwd.h"
+#include "server/rooms/Presence.h"
 #include "server/rooms/RoomContent.h"
 #include "server/rooms/RoomRules.h"
 #include "server/rooms/TakeScore.h"
@@ -16,7 +17,7 @@ namespace gabblo {
 using ConnectionId = std::uint64_t;
 
 /// All that rooms know of the world: a clock, a way to reach players, and somewhere to score.
-/// `Push` and `Drop` ignore a connection that has ended, and must not call back into the rooms.
+/// `Push`, `Drop` and `Report` ignore a connection that has ended, and must not call back into the rooms.
 class RoomHost {
 public:
     virtual ~RoomHost() = default;
@@ -28,6 +29,10 @@ public:
 
     /// Ends a connection that the rooms have already forgotten.
     virtual void Drop(ConnectionId connection) = 0;
+
+    /// What the connection is doing now, each time that changes. For a host that lets connections make way; others
+    /// may ignore it.
+    virtual void Report(ConnectionId, Presence) {}
 
     /// Runs `ScoreTake` and calls `onScored` on the rooms' thread, at once or later. `sample` outlives the rooms.
     virtual void Score(const AudioClip& sample, std::vector<std::uint8_t> clip,

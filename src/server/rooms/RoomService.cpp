@@ -1,6 +1,7 @@
 #include "server/rooms/RoomService.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/Json.h"
 #include "base/Random.h"
@@ -28,8 +29,20 @@ std::pair<RoomCommand, const Json&> ReadEnvelope(const Json& arguments) {
 }
 
 // No code has a space in it.
+constexpr std::string_view searchKey = "search ";
+
 std::string SearchKey(ConnectionId connection) {
-    return "search " + std::to_string(connection);
+    return std::string(searchKey) + std::to_string(connection);
+}
+
+// Whose search the room is; none for a room that is no search.
+std::optional<ConnectionId> SearcherOf(std::string_view room) {
+    if (!room.starts_with(searchKey)) return std::nullopt;
+    room.remove_prefix(searchKey.size());
+    ConnectionId connection = 0;
+    const auto [end, error] = std::from_chars(room.data(), room.data() + room.size(), connection);
+    if (error != std::errc() || end != room.data() + room.size()) return std::nullopt;
+    return connection;
 }
 
 Json BuildAck(RoomError error, Json data = nullptr) {
@@ -78,13 +91,6 @@ void RoomService::Serve(ConnectionId connection, const Json& arguments, const Re
     reply(BuildAck(error, std::move(answer)));
 }
 
-bool RoomService::HasJoined(ConnectionId connection) const {
-    const auto found = clients.find(connection);
-    if (found == clients.end()) return false;
-    const auto isCaller = [&](const Searcher& searcher) { return searcher.connection == connection; };
-    return !found->second.roomCode.empty() || std::any_of(searchers.begin(), searchers.end(), isCaller);
-}
-
 void RoomService::Disconnect(ConnectionId connection) {
     if (!clients.contains(connection)) return;
     EndSearch(connection);
@@ -98,8 +104,8 @@ void RoomService::Disconnect(ConnectionId connection) {
 }
 
 void RoomService::Tick() {
-    while (!searchers.empty() && context.host.Now() >= searchers.front().since + context.rules.quickMatchWait) {
-        const Searcher searcher = searchers.front();
+    while (!searchers.empty() && context.host.Now() >= searchers.begin()->second.since + context.rules.quickMatchWait) {
+        const Searcher searcher = searchers.begin()->second;
         EndSearch(searcher.connection);
         StartQuickMatch(searcher, std::nullopt);
     }
@@ -203,17 +209,19 @@ RoomError RoomService::FindMatch(ConnectionId connection, const Json& data) {
     if (const RoomError refusal = CheckShare(connection); refusal != Ok) return refusal;
 
     const Searcher searcher{connection, *profile, context.host.Now()};
-    const auto rival = std::find_if(searchers.begin(), searchers.end(),
-                                    [&](const Searcher& other) { return other.profile.release == profile->release; });
-    if (rival != searchers.end()) {
-        const Searcher first = *rival;
+    if (const auto rivals = searchesByRelease.find(profile->release); rivals != searchesByRelease.end()) {
+        const Searcher first = searchers.at(*rivals->second.begin());
         EndSearch(first.connection);
         StartQuickMatch(first, searcher);
         return Ok;
     }
     if (!MakeSpaceFor(connection)) return ServerBusy;
-    searchers.push_back(searcher);
+    const std::uint64_t turn = nextTurn++;
+    searchers.emplace(turn, searcher);
+    searchesByRelease[profile->release].insert(turn);
+    clients.at(connection).searching = turn;
     shares.Set(SearchKey(connection), {clients.at(connection).address});
+    Report(connection);
     return Ok;
 }
 
@@ -272,8 +280,7 @@ bool RoomService::IsOwnSeat(RoomCommand command, const Json& data) const {
 
 // A finished match is no obstacle: it is left here.
 RoomError RoomService::CheckFreeToEnter(ConnectionId connection) {
-    const auto isCaller = [&](const Searcher& searcher) { return searcher.connection == connection; };
-    if (std::any_of(searchers.begin(), searchers.end(), isCaller)) return AlreadyInQueue;
+    if (clients.at(connection).searching) return AlreadyInQueue;
     if (LobbyOf(connection)) return BadRequest;
     if (const Match* match = MatchOf(connection); match && !match->IsFinished()) return RoomPlaying;
     LeaveRoom(connection);
@@ -286,14 +293,10 @@ RoomError RoomService::CheckShare(ConnectionId connection, const std::string& co
     return shares.HeldBy(address) < context.rules.maxRoomsPerAddress ? Ok : ServerBusy;
 }
 
-// While the rooms are full, a newcomer from an address that holds fewer takes a room of the address that holds most.
+// While the rooms are full, a newcomer takes a room of addresses that each hold two more than its own.
 bool RoomService::MakeSpaceFor(ConnectionId connection) {
     if (HasSpace()) return true;
-    const std::optional<std::string> room =
-        shares.ToMakeWayFor(clients.at(connection).address, [&](const std::string& code) {
-            const auto match = matches.find(code);
-            return match != matches.end() && match->second->Connections().empty();
-        });
+    const std::optional<std::string> room = shares.ToMakeWayFor(clients.at(connection).address);
     if (!room) return false;
     Take(*room);
     return true;
@@ -310,12 +313,9 @@ void RoomService::Take(const std::string& room) {
         players = match->second->Connections();
         matches.erase(match);
         Evict(room);
-    } else if (const auto searcher =
-                   std::find_if(searchers.begin(), searchers.end(),
-                                [&](const Searcher& one) { return SearchKey(one.connection) == room; });
-               searcher != searchers.end()) {
-        players = {searcher->connection};
-        EndSearch(searcher->connection);
+    } else if (const std::optional<ConnectionId> searcher = SearcherOf(room)) {
+        players = {*searcher};
+        EndSearch(*searcher);
     }
     for (const ConnectionId player : players) {
         Forget(player);
@@ -336,8 +336,27 @@ void RoomService::LeaveRoom(ConnectionId connection) {
 }
 
 void RoomService::EndSearch(ConnectionId connection) {
-    std::erase_if(searchers, [&](const Searcher& searcher) { return searcher.connection == connection; });
+    const auto client = clients.find(connection);
+    if (client == clients.end() || !client->second.searching) return;
+    const std::uint64_t turn = *std::exchange(client->second.searching, std::nullopt);
+    const auto searcher = searchers.find(turn);
+    const auto rivals = searchesByRelease.find(searcher->second.profile.release);
+    rivals->second.erase(turn);
+    if (rivals->second.empty()) searchesByRelease.erase(rivals);
+    searchers.erase(searcher);
     shares.Set(SearchKey(connection), {});
+    Report(connection);
+}
+
+void RoomService::Report(ConnectionId connection) {
+    Client& client = clients.at(connection);
+    Presence presence = Presence::Idle;
+    if (matches.contains(client.roomCode)) {
+        presence = Presence::InMatch;
+    } else if (!client.roomCode.empty() || client.searching) {
+        presence = Presence::InRoom;
+    }
+    if (std::exchange(client.presence, presence) != presence) context.host.Report(connection, presence);
 }
 
 void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second) {
@@ -350,6 +369,9 @@ void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Sea
         if (seat.connection) MoveTo(*seat.connection, setup.code);
     }
     matches.emplace(setup.code, std::make_shared<Match>(context, setup));
+    for (const Seat& seat : setup.seats) {
+        if (seat.connection) Report(*seat.connection);
+    }
     Settle(setup.code);
 }
 
@@ -357,11 +379,15 @@ void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Sea
 // copy: its room may go.
 void RoomService::Settle(std::string code) {
     std::vector<std::string> holders;
+    bool isAbandoned = false;
     if (const auto found = lobbies.find(code); found != lobbies.end()) {
         const Lobby& lobby = found->second;
         if (lobby.GetState() == Lobby::State::Starting) {
             matches[code] = std::make_shared<Match>(context, Match::Setup{code, lobby.Seats(), lobby.Config().rounds});
             lobbies.erase(found);
+            if (const auto room = members.find(code); room != members.end()) {
+                for (const ConnectionId member : room->second) Report(member);
+            }
             return Settle(code);
         }
         if (lobby.GetState() == Lobby::State::Closed) {
@@ -382,11 +408,12 @@ void RoomService::Settle(std::string code) {
             Evict(code);
         } else {
             holders = match->second->Holders();
+            isAbandoned = match->second->Connections().empty();
         }
     }
     std::sort(holders.begin(), holders.end());
     holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
-    shares.Set(code, std::move(holders));
+    shares.Set(code, std::move(holders), isAbandoned);
 }
 
 std::string RoomService::MoveTo(ConnectionId connection, std::string code) {
@@ -396,12 +423,17 @@ std::string RoomService::MoveTo(ConnectionId connection, std::string code) {
         if (room->second.empty()) members.erase(room);
     }
     if (!code.empty()) members[code].insert(connection);
-    return std::exchange(current, std::move(code));
+    std::string previous = std::exchange(current, std::move(code));
+    Report(connection);
+    return previous;
 }
 
 void RoomService::Evict(const std::string& code) {
     if (const auto room = members.extract(code)) {
-        for (const ConnectionId member : room.mapped()) clients.at(member).roomCode.clear();
+        for (const ConnectionId member : room.mapped()) {
+            clients.at(member).roomCode.clear();
+            Report(member);
+        }
     }
 }
 

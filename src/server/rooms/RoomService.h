@@ -52,14 +52,13 @@ public:
 
     int RoomCount() const { return static_cast<int>(lobbies.size() + matches.size()); }
 
-    /// Whether the connection is in a lobby, a search or a match.
-    bool HasJoined(ConnectionId connection) const;
-
 private:
     struct Client {
         RateLimiter requests;
         std::string address;
-        std::string roomCode;  ///< empty outside a room
+        std::string roomCode;                    ///< empty outside a room
+        std::optional<std::uint64_t> searching;  ///< its turn among the searchers; none when it is not searching
+        Presence presence = Presence::Idle;      ///< as last reported to the host
     };
 
     struct Searcher {
@@ -86,12 +85,14 @@ private:
     RoomError CheckFreeToEnter(ConnectionId connection);
     /// Whether the connection's address may hold another room, besides `code` that it may already hold.
     RoomError CheckShare(ConnectionId connection, const std::string& code = {}) const;
-    /// Whether there is space for another room, or it has been made by taking one from an address that holds most.
+    /// Whether there is space for another room, or it has been made by taking one, as `RoomShares::ToMakeWayFor` says.
     bool MakeSpaceFor(ConnectionId connection);
     void Take(const std::string& room);
     Client& ClientOf(ConnectionId connection);
     void LeaveRoom(ConnectionId connection);
     void EndSearch(ConnectionId connection);
+    /// Tells the host what the connection is doing, if that has changed.
+    void Report(ConnectionId connection);
     void StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second);
     void Settle(std::string code);
     /// Puts the connection in the room `code`, or in none when it is empty. Returns the room that it was in.
@@ -111,7 +112,9 @@ private:
     std::map<std::string, std::set<ConnectionId>> members;  ///< by room code: the clients whose `roomCode` it is
     std::map<std::string, Lobby> lobbies;
     std::map<std::string, std::shared_ptr<Match>> matches;
-    std::vector<Searcher> searchers;                       ///< the longest waiting first
+    std::map<std::uint64_t, Searcher> searchers;                       ///< by turn: the longest waiting first
+    std::map<std::string, std::set<std::uint64_t>> searchesByRelease;  ///< turns
+    std::uint64_t nextTurn = 0;
     std::map<std::string, RateLimiter> guesses;            ///< by address; a full bucket is forgotten
     std::map<std::string, RateLimiter> requestsByAddress;  ///< likewise
     /// An abandoned match is held until it is forgotten, so that hanging up frees nothing.

@@ -4,18 +4,20 @@
 
 namespace gabblo {
 
-void RoomShares::Set(const std::string& room, std::vector<std::string> holders) {
+void RoomShares::Set(const std::string& room, std::vector<std::string> holders, bool isAbandoned) {
     const auto found = rooms.find(room);
     // Every room is settled several times a second, and mostly nothing has changed.
-    if (found != rooms.end() && found->second.holders == holders) return;
+    if (found != rooms.end() && found->second.holders == holders && found->second.isAbandoned == isAbandoned) return;
     const std::uint64_t age = found == rooms.end() ? nextAge++ : found->second.age;
     if (found != rooms.end()) {
-        for (const std::string& address : found->second.holders) Count(address, room, age, -1);
+        const std::vector<std::string> previous = std::move(found->second.holders);
         rooms.erase(found);
+        for (const std::string& address : previous) Count(address, room, -1);
     }
+    candidates.Remove(room);
     if (holders.empty()) return;
-    for (const std::string& address : holders) Count(address, room, age, +1);
-    rooms.emplace(room, Holding{age, std::move(holders)});
+    const Holding& holding = rooms.emplace(room, Holding{age, std::move(holders), isAbandoned}).first->second;
+    for (const std::string& address : holding.holders) Count(address, room, +1);
 }
 
 int RoomShares::HeldBy(const std::string& address) const {
@@ -23,39 +25,29 @@ int RoomShares::HeldBy(const std::string& address) const {
     return found == byAddress.end() ? 0 : static_cast<int>(found->second.size());
 }
 
-std::optional<std::string> RoomShares::ToMakeWayFor(const std::string& address,
-                                                    const std::function<bool(const std::string&)>& isAbandoned) const {
-    if (counts.empty()) return std::nullopt;
-    const int most = counts.rbegin()->first;
+std::optional<std::string> RoomShares::ToMakeWayFor(const std::string& address) const {
     // Taking from an address that would then hold fewer than the newcomer only moves the crowding about.
-    if (most < HeldBy(address) + 2) return std::nullopt;
-
-    for (auto crowd = counts.rbegin(); crowd != counts.rend() && crowd->first == most; ++crowd) {
-        std::optional<std::string> oldest;
-        for (const auto& [age, room] : byAddress.at(crowd->second)) {
-            // A room that others hold too would cost them a place.
-            if (rooms.at(room).holders.size() > 1) continue;
-            if (isAbandoned(room)) return room;
-            if (!oldest) oldest = room;
-        }
-        if (oldest) return oldest;
-    }
-    return std::nullopt;
+    return candidates.First(HeldBy(address) + 2);
 }
 
-void RoomShares::Count(const std::string& address, const std::string& room, std::uint64_t age, int change) {
-    std::set<std::pair<std::uint64_t, std::string>>& held = byAddress[address];
-    counts.erase({static_cast<int>(held.size()), address});
+// An address's count is the level of each of its rooms that it holds least of all, so they are all filed again: as
+// many as an address may hold.
+void RoomShares::Count(const std::string& address, const std::string& room, int change) {
+    std::set<std::string>& held = byAddress[address];
     if (change > 0) {
-        held.emplace(age, room);
+        held.insert(room);
     } else {
-        held.erase({age, room});
+        held.erase(room);
     }
-    if (held.empty()) {
-        byAddress.erase(address);
-    } else {
-        counts.emplace(static_cast<int>(held.size()), address);
-    }
+    if (held.empty()) return static_cast<void>(byAddress.erase(address));
+    for (const std::string& other : held) Rank(other);
+}
+
+void RoomShares::Rank(const std::string& room) {
+    const Holding& holding = rooms.at(room);
+    int least = HeldBy(holding.holders.front());
+    for (const std::string& address : holding.holders) least = std::min(least, HeldBy(address));
+    candidates.Put(room, holding.isAbandoned ? 0 : 1, least, holding.age);
 }
 
 }  // namespace gabblo

@@ -194,6 +194,21 @@ TEST_F(LobbyTest, QuickMatchPairsSearchersOrFindsABot) {
     for (const Json& prepare : first.Pushes(RoundPrepare)) EXPECT_EQ(topicSounds.erase(prepare["soundId"]), 1u);
 }
 
+TEST_F(LobbyTest, SearchersMeetOnlyThoseOfTheirOwnRelease) {
+    RoomPlayer& elder = NewPlayer({.name = "Elder", .appVersion = "2.0.0"});
+    RoomPlayer& first = NewPlayer({.name = "First"});
+    RoomPlayer& second = NewPlayer({.name = "Second"});
+    RoomPlayer& late = NewPlayer({.name = "Late", .appVersion = "2.1.0"});
+    for (RoomPlayer* player : {&elder, &first, &second, &late}) {
+        player->FindMatch();
+        Settle();
+    }
+    EXPECT_LT(Await(second, MatchStart), 1);
+    EXPECT_EQ(second.Last(MatchStart)["seats"][0]["profile"]["name"], "First");
+    EXPECT_LT(Await(late, MatchStart), 1);
+    EXPECT_EQ(late.Last(MatchStart)["seats"][0]["profile"]["name"], "Elder");
+}
+
 TEST_F(LobbyTest, RoomsAndRequestRatesAreBounded) {
     network.rules.maxRooms = 1;
     RoomPlayer& host = NewPlayer();
