@@ -149,10 +149,12 @@ class ServerUnderAttackTest : public GameServerTest, public testing::WithParamIn
 // Each attacker is at 127.0.0.2, at addresses of 127.0.1.0/24 where there are many, or behind the proxy 127.0.0.9 in
 // the cases that trust it. The default shares hold except where a case makes them smaller.
 TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
+    const std::vector<std::uint8_t> clip = OpusVoice::Encode(std::vector<float>(8000, 0.1f), 16000);
+    Files::WriteAtomically(folder / "clip", std::string(clip.begin(), clip.end()));
     GameServer::Options options = GetParam().options;
     options.linkThreads = 3;  // as a public server reads and writes, beside the rooms' thread
     const GameServer server(options);
-    EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name}).ReadToEnd(), "ok\n");
+    EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name, folder / "clip"}).ReadToEnd(), "ok\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,7 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"abandonedEverywhere", {.rules = {.maxRooms = 200, .quickMatchWait = 0}}},
         Attack{"seatedTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
         Attack{"addressRequests",
-               {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}}),
+               {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}},
+        Attack{"resumeFlood", {}},
+        Attack{"siblings",
+               {.rules = {.requestsPerSecondPerAddress = 1e-3,
+                          .requestBurstPerAddress = 10,
+                          .quickMatchWait = 0,
+                          .slack = 600,
+                          .shortestTurn = 0}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
