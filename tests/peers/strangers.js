@@ -355,6 +355,13 @@ async function siblings() {
     assert.equal(await ask(newcomer, CreateRoom, {}), RateLimited, "the siblings spent the address's requests");
 }
 
+// The server lets an address dial 3 times, and hardly once more for a long while, whatever it hangs up.
+async function dials() {
+    for (let i = 0; i < 3; ++i) (await connect("127.0.0.2")).close();
+    assert.ok(await isRefused("127.0.0.2"), "a fourth dial");
+    await connectMany(3, "127.0.0.3");
+}
+
 const cases = {
     connections,
     proxy,
@@ -372,6 +379,7 @@ const cases = {
     addressRequests,
     resumeFlood,
     siblings,
+    dials,
 };
 cases[name]()
     .then(() => console.log("ok"), console.log)
