@@ -1027,6 +1027,8 @@ void ServerUnderAttack(benchmark::State& state) {
 }
 BENCHMARK(ServerUnderAttack)
     ->ArgNames({"rooms", "serverCores", "attackers"})
+    ->Args({250, 1, 0})
+    ->Args({250, 1, 250})
     ->Args({250, 4, 0})
     ->Args({250, 4, 1})
     ->Args({250, 4, 250})

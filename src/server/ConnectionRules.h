@@ -12,9 +12,9 @@ struct ConnectionRules {
     std::size_t maxTextBytes = 4 << 10;
     double framesPerSecond = 50;  ///< far beyond the rooms' request rate: whoever exceeds it is cut off
     double frameBurst = 400;
-    /// For all the connections of an address together: past it they are read no faster, and none is cut off. Two
-    /// connections' worth, so that one alone meets its own limit first.
-    double framesPerSecondPerAddress = 100;
+    /// For all the connections of an address together: past it they are read no faster, and none is cut off. One
+    /// connection's rate, and two connections' burst, so that one alone meets its own limit first.
+    double framesPerSecondPerAddress = 50;
     double frameBurstPerAddress = 800;
     /// Connections accepted from an address; past it one is closed at once. Behind a trusted proxy, that is its task.
     double dialsPerSecondPerAddress = 4;
