@@ -17,7 +17,7 @@ struct ConnectionRules {
     double framesPerSecondPerAddress = 50;
     double frameBurstPerAddress = 800;
     /// Connections accepted from an address; past it one is closed at once. Behind a trusted proxy, that is its task.
-    double dialsPerSecondPerAddress = 4;
+    double dialsPerSecondPerAddress = 1;
     double dialBurstPerAddress = 64;  ///< its whole share at once
     /// Requests of a connection waiting for the rooms: past them it is not read until one is answered.
     int maxWaitingRequests = 4;

@@ -58,7 +58,8 @@ async function connectSoon(address, forwardedFor) {
 const connectMany = (count, address, forwardedFor) =>
     Promise.all(Array.from({ length: count }, () => connect(address, forwardedFor)));
 
-const ask = async (socket, cmd, data = null, ...bytes) => (await socket.emitWithAck("room:req", { cmd, data }, ...bytes)).err;
+const ask = async (socket, cmd, data = null, ...bytes) =>
+    (await socket.emitWithAck("room:req", { cmd, data }, ...bytes)).err;
 const askFor = (socket, cmd, data = null) => socket.emitWithAck("room:req", { cmd, data });
 
 async function nextPush(socket, cmd) {
@@ -306,15 +307,16 @@ async function addressRequests() {
 async function resumeFlood() {
     const [player] = await connectMany(1, "127.0.0.2");
     const [rival] = await connectMany(1, "127.0.0.3");
-    await Promise.all([player, rival].map(async (socket) => assert.equal(await ask(socket, FindMatch, { profile: profile() }), Ok)));
+    const answers = await Promise.all([player, rival].map((socket) => ask(socket, FindMatch, { profile: profile() })));
+    assert.deepEqual(answers, [Ok, Ok]);
     const { code, mySeat, resumeToken } = await nextPush(player, MatchStart);
     await nextPush(rival, MatchStart);
 
     const asked = Array.from({ length: 100 }, () => ask(player, Resume, { code, seat: mySeat, token: resumeToken }));
-    const answers = await Promise.all(asked);
-    const oks = answers.filter((err) => err === Ok).length;
+    const resumed = await Promise.all(asked);
+    const oks = resumed.filter((err) => err === Ok).length;
     assert.ok(oks >= 39 && oks <= 45, `${oks} of 100 taken from a burst of 40`);
-    assert.equal(answers.filter((err) => err === RateLimited).length, 100 - oks);
+    assert.equal(resumed.filter((err) => err === RateLimited).length, 100 - oks);
     // Its pushes went out before this answer.
     assert.equal(await ask(rival, RoundLoaded, { round: 1 }), Ok);
     const flickers = rival.pushes.filter((push) => [PlayerDisconnected, PlayerReconnected].includes(push.cmd));
