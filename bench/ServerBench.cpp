@@ -444,6 +444,11 @@ private:
         std::atomic<int> walkIns = 0;
         std::atomic<int> slowClosed = 0;     ///< slow connections that the server closed
         std::atomic<int> pairedMatches = 0;  ///< matches that a pair of addresses started and hung up on
+        std::atomic<int> resumes = 0;        ///< of its own seats, with the right token
+        std::atomic<int> resumesRefused = 0;
+        std::atomic<int> chatter = 0;      ///< frames sent at the frame limit
+        std::atomic<int> churned = 0;      ///< connections hung up as soon as they were taken
+        std::atomic<int> deafDropped = 0;  ///< guests that never read, closed by the server
 
         void Hold(int change) {
             const int now = roomsHeld += change;
@@ -455,13 +460,15 @@ private:
     class Address;
     class Pair;
     void HoldSlowConnections(std::stop_token stop, const std::vector<std::string>& addresses);
+    void HoldDeafConnections(std::stop_token stop, const std::vector<std::string>& addresses);
 
     const std::string url;
     Tally tally;
     std::vector<std::unique_ptr<Address>> members;
     std::vector<std::unique_ptr<Pair>> pairsOfAddresses;
     std::vector<std::unique_ptr<SystemNetwork>> networks;  ///< after the members, so that they stop first
-    std::jthread slow;                                     ///< last, so that it stops first of all
+    std::jthread deaf;
+    std::jthread slow;  ///< last, so that it stops first of all
 };
 
 /// One address of the botnet, on its network's thread.
@@ -485,6 +492,9 @@ public:
             Dial(hangUps[i], [this, i] { Search(hangUps[i], 1 + std::ssize(searches) + i, false); });
         }
         for (Line& line : idle) Dial(line, [] {});
+        for (Line& line : churn) Churn(line);
+        Dial(resumer, [this] { Search(resumer, 1 + std::ssize(searches) + std::ssize(hangUps), false); });
+        resumer.onMatchStart = [this](const Json& start) { ResumeFlood(start); };
         // Once its rooms are taken, so that the bursts meet an address that holds its share.
         After(5, [this] {
             for (Line& line : bursts) Dial(line, [this, &line] { Burst(line, 40); });
@@ -501,6 +511,7 @@ private:
         bool holds = false;  ///< a lobby or a search
         Action begin;        ///< once connected
         Action onDrop;       ///< once refused or closed by the server; none dials again after a second
+        std::function<void(const Json& start)> onMatchStart;  ///< none hangs up
     };
 
     using Answer = std::function<void(RoomError, const Json& data)>;
@@ -529,10 +540,13 @@ private:
                                    if (!current()) return;
                                    ++tally.connections;
                                    line.begin();
+                                   Chatter(line);
                                },
                            .onEvent =
                                [this, &line, current](const auto&, const Json& push) {
-                                   if (current() && push["cmd"] == RoomCommand::MatchStart) HangUpOnMatch(line);
+                                   if (!current() || push["cmd"] != RoomCommand::MatchStart) return;
+                                   if (!line.onMatchStart) return HangUpOnMatch(line);
+                                   line.onMatchStart(push["data"]);
                                },
                            .onConnectError = [this, dropped](const auto&) { dropped(tally.connectionsRefused); },
                            .onError = [this, dropped](const auto&) { dropped(tally.evicted); },
@@ -632,6 +646,41 @@ private:
             });
     }
 
+    // Frames that the server reads and drops, 45 a second, just within what gets a connection cut off: events of no
+    // use, and a request that asks after round 0, whose answer lets the next go. So a line sends only as fast as the
+    // server reads it, as TCP would hold back an attacker.
+    void Chatter(Line& line) {
+        Later(line, 0.4, [this, &line] {
+            for (int i = 0; i < 17; ++i) line.socket->Emit("chatter", Json::object(), {}, {});
+            tally.chatter += 18;
+            line.socket->Emit(roomRequestEvent, BuildEnvelope(RoomCommand::RoundLoaded, {{"round", 0}}), {},
+                              [this, &line, generation = line.generation](const Json&) {
+                                  if (line.generation == generation) Chatter(line);
+                              });
+        });
+    }
+
+    // Dials, and hangs up as soon as the server has taken the connection.
+    void Churn(Line& line) {
+        Dial(line, [this, &line] {
+            ++tally.churned;
+            Hang(line);
+            Later(line, 0, [this, &line] { Churn(line); });
+        });
+    }
+
+    // Its own seat, asked for again and again with the right token, at 40 a second from the connection that holds it.
+    void ResumeFlood(const Json& start) {
+        const Json request{{"code", start["code"]}, {"seat", start["mySeat"]}, {"token", start["resumeToken"]}};
+        for (int i = 0; i < 4; ++i) {
+            ++tally.resumes;
+            Ask(resumer, RoomCommand::Resume, request, [this](RoomError answer, const Json&) {
+                if (answer != RoomError::Ok) ++tally.resumesRefused;
+            });
+        }
+        Later(resumer, 0.1, [this, start] { ResumeFlood(start); });
+    }
+
     void HangUpOnMatch(Line& line) {
         ++tally.hungUp;
         Hang(line);
@@ -671,9 +720,11 @@ private:
     const Who who;
     std::array<std::array<Line, maxRoomSeats>, 3> lobbies;
     std::array<Line, 2> searches;
-    std::array<Line, 3> hangUps;
+    std::array<Line, 2> hangUps;
+    Line resumer;                ///< in a match against a bot, which it keeps resuming
     std::array<Line, 4> bursts;  ///< 160 requests at once and 20 a second, all that an address's bucket holds
-    std::array<Line, 34> idle;   ///< the rest of an IPv4 address's 64, with the eight slow ones
+    std::array<Line, 2> churn;
+    std::array<Line, 28> idle;  ///< the rest of an IPv4 address's 64, with the eight slow ones and four deaf ones
     Line guesser;
 };
 
@@ -810,6 +861,76 @@ Botnet::Botnet(std::string url, int addresses, int sixtyFour) : url(std::move(ur
         PinThisThread(own);
         HoldSlowConnections(stop, slowFrom);
     });
+    deaf = std::jthread([this, own, slowFrom](std::stop_token stop) {
+        PinThisThread(own);
+        HoldDeafConnections(stop, slowFrom);
+    });
+}
+
+// Four from each address that join, answer pings and ask for a room five times a second without ever reading what
+// comes back, in receive buffers as small as the kernel allows; each that the server closes is dialled again.
+void Botnet::HoldDeafConnections(std::stop_token stop, const std::vector<std::string>& addresses) {
+    const std::optional<Url> server = Url::Parse(url);
+    sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server->port)};
+    inet_pton(AF_INET, server->host.c_str(), &remote.sin_addr);
+    const std::string head = fmt::format(
+        "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: {}\r\nUpgrade: websocket\r\n"
+        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+        server->Authority());
+    // Masked with a key of zeros, which leaves the text as it is.
+    const auto frame = [](std::string_view text) {
+        return std::string{'\x81', static_cast<char>(0x80 | text.size())} + std::string(4, '\0') + std::string(text);
+    };
+    const std::string join = frame("40");
+    const std::string chatter = frame("3") + frame(R"(42["room:req",{"cmd":101,"data":{}}])");
+
+    struct Deaf {
+        sockaddr_in local{.sin_family = AF_INET};
+        int descriptor = -1;
+    };
+    std::vector<Deaf> lines;
+    for (const std::string& address : addresses) {
+        for (int i = 0; i < 4; ++i) inet_pton(AF_INET, address.c_str(), &lines.emplace_back().local.sin_addr);
+    }
+    const auto open = [&](Deaf& line) {
+        line.descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        const int window = 1024;
+        setsockopt(line.descriptor, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        const timeval wait{.tv_sec = 2};
+        setsockopt(line.descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        bind(line.descriptor, reinterpret_cast<sockaddr*>(&line.local), sizeof line.local);
+        std::string answer;
+        bool isOpen = connect(line.descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0 &&
+                      send(line.descriptor, head.data(), head.size(), MSG_NOSIGNAL) == std::ssize(head);
+        for (char byte; isOpen && !answer.ends_with("\r\n\r\n");) {
+            isOpen = recv(line.descriptor, &byte, 1, 0) == 1;
+            answer += byte;
+        }
+        if (isOpen && answer.starts_with("HTTP/1.1 101") &&
+            send(line.descriptor, join.data(), join.size(), MSG_NOSIGNAL) == std::ssize(join)) {
+            return;
+        }
+        close(line.descriptor);
+        line.descriptor = -1;
+    };
+
+    while (!stop.stop_requested()) {
+        for (Deaf& line : lines) {
+            if (stop.stop_requested()) break;
+            if (line.descriptor < 0) {
+                open(line);
+            } else if (send(line.descriptor, chatter.data(), chatter.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
+                       errno != EAGAIN) {
+                ++tally.deafDropped;
+                close(line.descriptor);
+                line.descriptor = -1;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    for (const Deaf& line : lines) {
+        if (line.descriptor >= 0) close(line.descriptor);
+    }
 }
 
 // Eight from each address, each sending one byte more of its head every second.
@@ -885,6 +1006,11 @@ void Botnet::Report(benchmark::State& state) const {
     state.counters["botnet_walk_ins"] = tally.walkIns.load();
     state.counters["botnet_slow_closed"] = tally.slowClosed.load();
     state.counters["botnet_paired_matches_hung_up"] = tally.pairedMatches.load();
+    state.counters["botnet_resumes"] = tally.resumes.load();
+    state.counters["botnet_resumes_refused"] = tally.resumesRefused.load();
+    state.counters["botnet_chatter_frames"] = tally.chatter.load();
+    state.counters["botnet_churned"] = tally.churned.load();
+    state.counters["botnet_deaf_dropped"] = tally.deafDropped.load();
 }
 
 /// The server's resident memory, read twice a second while it lives, so that a run can show whether it levels off.
@@ -1050,11 +1176,11 @@ void ServerUnderAttack(benchmark::State& state) {
 }
 BENCHMARK(ServerUnderAttack)
     ->ArgNames({"rooms", "serverCores", "attackers"})
+    ->Args({250, 1, 0})
+    ->Args({250, 1, 250})
     ->Args({250, 4, 0})
     ->Args({250, 4, 1})
     ->Args({250, 4, 250})
-    ->Args({250, 1, 0})
-    ->Args({250, 1, 250})
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -12,6 +12,15 @@ struct ConnectionRules {
     std::size_t maxTextBytes = 4 << 10;
     double framesPerSecond = 50;  ///< far beyond the rooms' request rate: whoever exceeds it is cut off
     double frameBurst = 400;
+    /// For all the connections of an address together: past it they are read no faster, and none is cut off. One
+    /// connection's rate, and two connections' burst, so that one alone meets its own limit first.
+    double framesPerSecondPerAddress = 50;
+    double frameBurstPerAddress = 800;
+    /// Connections accepted from an address; past it one is closed at once. Behind a trusted proxy, that is its task.
+    double dialsPerSecondPerAddress = 1;
+    double dialBurstPerAddress = 64;  ///< its whole share at once
+    /// Requests of a connection waiting for the rooms: past them it is not read until one is answered.
+    int maxWaitingRequests = 4;
 
     double joinTimeout = 10;  ///< from the WebSocket handshake until joining the root namespace
     double pingInterval = 5;

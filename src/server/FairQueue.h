@@ -12,15 +12,21 @@ namespace gabblo {
 /// which they began to wait. So one address's backlog delays another's work by one item at most. For one thread.
 class FairQueue {
 public:
-    void Push(const std::string& address, Action work);
+    /// Should `work` raise, that is logged and `onFailure` runs in its stead, so that whoever waits for it hears.
+    void Push(const std::string& address, Action work, Action onFailure = {});
 
-    /// Runs one turn. Work that it pushes waits for the next.
+    /// Runs one turn, which raises nothing. Work that it pushes waits for the next.
     void ServeTurn();
 
     bool IsEmpty() const { return waiting.empty(); }
 
 private:
-    std::map<std::string, std::deque<Action>> waiting;
+    struct Item {
+        Action work;
+        Action onFailure;
+    };
+
+    std::map<std::string, std::deque<Item>> waiting;
     std::deque<std::string> turns;  ///< each address with work, once
 };
 

@@ -29,6 +29,14 @@ RoomRules WithShares(RoomRules rules, bool sharesPerAddress) {
     return rules;
 }
 
+ConnectionRules WithShares(ConnectionRules rules, bool sharesPerAddress) {
+    if (!sharesPerAddress) {
+        rules.frameBurstPerAddress = std::numeric_limits<double>::infinity();
+        rules.dialBurstPerAddress = std::numeric_limits<double>::infinity();
+    }
+    return rules;
+}
+
 std::vector<std::unique_ptr<EventLoop>> LinkLoops(unsigned count) {
     std::vector<std::unique_ptr<EventLoop>> loops(count);
     for (auto& loop : loops) loop = std::make_unique<EventLoop>();
@@ -47,15 +55,16 @@ struct GameServer::Parts {
     explicit Parts(const Options& options)
         : linkLoops(LinkLoops(options.linkThreads)),
           remoteConfig(OpenRemoteConfig(options.remoteConfigFile)),
-          census(std::make_shared<Census>(options.connectionRules, TrustedProxies(options.trustedProxies),
-                                          options.sharesPerAddress)),
-          rooms(loop, RoomContent::Load(), WithShares(options.rules, options.sharesPerAddress),
-                options.connectionRules),
+          proxies(options.trustedProxies),
+          connectionRules(WithShares(options.connectionRules, options.sharesPerAddress)),
+          dials(connectionRules.dialsPerSecondPerAddress, connectionRules.dialBurstPerAddress),
+          census(std::make_shared<Census>(options.connectionRules, proxies, options.sharesPerAddress)),
+          rooms(loop, RoomContent::Load(), WithShares(options.rules, options.sharesPerAddress), connectionRules),
           listener(loop, {.host = options.host,
                           .port = options.port,
                           .maxFrameBytes = options.connectionRules.maxFrameBytes,
                           .linkLoops = Pointers(linkLoops),
-                          .onConnect = [this](const std::string& peer) { return census->Enter(peer); },
+                          .onConnect = [this](const std::string& peer) { return Enter(peer); },
                           .onGet = [this](std::string_view target) { return AnswerGet(target, remoteConfig); },
                           .acceptsWebSocket = ServerSession::IsHandshake,
                           .onWebSocket =
@@ -65,6 +74,17 @@ struct GameServer::Parts {
                               }}),
           url("http://" + gabblo::Url{.host = options.host, .port = listener.Port()}.Authority()) {
         loop.Post([this] { rooms.Tick(); });
+    }
+
+    // A dial past its address's rate is closed at once, before anything is done for it. Whom a trusted proxy serves is
+    // known only from the head, so limiting the proxy's dials is the proxy's own task.
+    std::shared_ptr<Guest> Enter(const std::string& peer) {
+        const std::string address = TrustedProxies::Canonical(peer).value_or(peer);
+        if (!proxies.Contains(address) &&
+            !dials.Allow(TrustedProxies::ShareOf(address).value_or(address), SteadySeconds())) {
+            return nullptr;
+        }
+        return census->Enter(peer);
     }
 
     // The rooms' loop runs on until the links' have closed, so that what their last handlers hand it still arrives.
@@ -83,9 +103,14 @@ struct GameServer::Parts {
         loop.Stop();
     }
 
-    const std::vector<std::unique_ptr<EventLoop>> linkLoops;
+    // Every loop outlives whatever may post to it. A link's last handlers hand over to the rooms' loop, so that one
+    // is made first and destroyed last.
     EventLoop loop;
+    const std::vector<std::unique_ptr<EventLoop>> linkLoops;
     const RemoteConfigSource remoteConfig;
+    const TrustedProxies proxies;
+    const ConnectionRules connectionRules;
+    AddressBuckets dials;
     const std::shared_ptr<Census> census;
     SocketRooms rooms;
     Listener listener;

@@ -17,6 +17,13 @@ public:
         return true;
     }
 
+    /// Takes `cost` tokens whether or not there are that many, and returns the seconds from `now` until the bucket is
+    /// out of debt again: zero when it had them.
+    double Spend(double now, double cost = 1) {
+        fullAt = std::max(fullAt, now) + cost / perSecond;
+        return std::max(0.0, fullAt - burst / perSecond - now);
+    }
+
     /// Whether `cost` tokens are there at time `now`.
     bool Has(double now, double cost = 1) const { return (std::max(fullAt, now) - now) * perSecond + cost <= burst; }
 

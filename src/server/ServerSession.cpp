@@ -18,8 +18,14 @@ bool ServerSession::IsHandshake(std::string_view target) {
     return has("EIO=4") && has("transport=websocket");
 }
 
-ServerSession::ServerSession(EventLoop& loop, const ConnectionRules& rules, Handlers handlers)
-    : Session(loop), rules(rules), handlers(std::move(handlers)), frames(rules.framesPerSecond, rules.frameBurst) {}
+ServerSession::ServerSession(EventLoop& loop, const ConnectionRules& rules, Handlers handlers,
+                             std::shared_ptr<AddressBuckets> addressFrames, std::string address)
+    : Session(loop),
+      rules(rules),
+      handlers(std::move(handlers)),
+      addressFrames(std::move(addressFrames)),
+      address(std::move(address)),
+      frames(rules.framesPerSecond, rules.frameBurst) {}
 
 void ServerSession::Start(std::shared_ptr<Link> link) {
     Attach(std::move(link));
@@ -42,8 +48,21 @@ void ServerSession::Close() {
 }
 
 void ServerSession::Admit(const Frame& frame) {
-    if (!frames.Allow(SteadySeconds())) throw ProtocolError("too many frames");
+    const double now = SteadySeconds();
+    if (!frames.Allow(now)) throw ProtocolError("too many frames");
     if (!frame.isBinary && frame.data.size() > rules.maxTextBytes) throw ProtocolError("text too long");
+    // Past the address's share its connections wait, and the peers' sending backs up: a sibling's flood costs a
+    // household player a delay, never its connection.
+    if (const double wait = addressFrames->Spend(address, now); wait > 0) {
+        isOverShare = true;
+        UpdateReading();
+        shareRefilled = loop.After(std::chrono::duration<double>(wait), [this, weak = weak_from_this()] {
+            if (const auto alive = weak.lock()) {
+                isOverShare = false;
+                UpdateReading();
+            }
+        });
+    }
 }
 
 void ServerSession::OnPacket(Packet packet) {
@@ -76,9 +95,21 @@ void ServerSession::OnEvent(Packet packet) {
     if (!joined || packet.space != "/") throw ProtocolError("event outside the namespace");
     const std::string event = packet.data[0];
     packet.data.erase(0);
-    handlers.onEvent(event, packet.data, [this, weak = weak_from_this(), id = packet.ackId](const Json& answer) {
-        if (const auto alive = weak.lock(); id && alive) Send({Type::Ack, Json::array({answer}), id});
-    });
+    ++unanswered;
+    UpdateReading();
+    const Reply reply = [this, weak = weak_from_this(), id = packet.ackId,
+                         isAnswered = std::make_shared<bool>(false)](const Json& answer) {
+        const auto alive = weak.lock();
+        if (!alive || std::exchange(*isAnswered, true)) return;
+        --unanswered;
+        UpdateReading();
+        if (id && !answer.is_null()) Send({Type::Ack, Json::array({answer}), id});
+    };
+    handlers.onEvent(event, packet.data, reply);
+}
+
+void ServerSession::UpdateReading() {
+    SetReading(!isOverShare && unanswered < rules.maxWaitingRequests);
 }
 
 void ServerSession::SchedulePing() {

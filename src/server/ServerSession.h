@@ -3,18 +3,20 @@
 #include <functional>
 
 #include "net/socketio/Session.h"
+#include "server/AddressBuckets.h"
 #include "server/ConnectionRules.h"
-#include "server/RateLimiter.h"
 
 namespace gabblo {
 
-/// The server's end of one Socket.IO connection.
+/// The server's end of one Socket.IO connection. A connection past its frame limit is cut off; one whose address is
+/// past its share, or that has `ConnectionRules::maxWaitingRequests` events unanswered, is not read until that is over.
 class ServerSession : public Session {
 public:
+    /// Called once for every event, on the loop's thread: until then the event counts as waiting. It acknowledges the
+    /// event with its argument, if the client asked for that and is still there; null acknowledges nothing.
     using Reply = std::function<void(const Json&)>;
 
     struct Handlers {
-        /// `reply` acknowledges the event, if the client asked for that and is still there.
         std::function<void(const std::string& event, const Json& arguments, const Reply& reply)> onEvent;
         /// Not called after `Close`.
         Action onEnd;
@@ -23,7 +25,9 @@ public:
     /// Whether a request target asks for this version of the protocol over a WebSocket.
     static bool IsHandshake(std::string_view target);
 
-    ServerSession(EventLoop& loop, const ConnectionRules& rules, Handlers handlers);
+    /// `addressFrames` counts the frames of every connection from `address`.
+    ServerSession(EventLoop& loop, const ConnectionRules& rules, Handlers handlers,
+                  std::shared_ptr<AddressBuckets> addressFrames, std::string address);
 
     void Start(std::shared_ptr<Link> link);
     void Emit(const std::string& event, const Json& argument);
@@ -36,12 +40,18 @@ private:
     void Join(const std::string& space);
     void OnEvent(Packet packet);
     void SchedulePing();
+    void UpdateReading();
 
     const ConnectionRules& rules;
     const Handlers handlers;
+    const std::shared_ptr<AddressBuckets> addressFrames;
+    const std::string address;
     RateLimiter frames;
     bool joined = false;
     bool awaitsPong = false;
+    int unanswered = 0;
+    bool isOverShare = false;  ///< its address's, until `shareRefilled`
+    Subscription shareRefilled;
 };
 
 }  // namespace gabblo

@@ -11,8 +11,13 @@ SocketRooms::SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& 
                          ConnectionRules connectionRules)
     : loop(loop),
       content(std::move(content)),
+      roomRules(roomRules),
       connectionRules(connectionRules),
-      rooms(*this, this->content, roomRules),
+      addressRequests(
+          std::make_shared<AddressBuckets>(roomRules.requestsPerSecondPerAddress, roomRules.requestBurstPerAddress)),
+      addressFrames(std::make_shared<AddressBuckets>(connectionRules.framesPerSecondPerAddress,
+                                                     connectionRules.frameBurstPerAddress)),
+      rooms(*this, this->content, roomRules, addressRequests),
       // The network's thread needs little. More scorers than cores would only share them out.
       scorers(WorkerPool::UsableCores()) {}
 
@@ -24,19 +29,22 @@ void SocketRooms::Tick() {
 void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, EventLoop& linkLoop) {
     const ConnectionId id = nextConnection++;
     rooms.Admit(id, place.Address());
-    // The session's handlers run on the link's thread and hand over to this one; its replies go back.
+    // The session's handlers run on the link's thread and hand over to this one what they allow; its replies go back.
     ServerSession::Handlers handlers;
-    handlers.onEvent = [this, id, address = place.Address(), &linkLoop](const std::string& event, const Json& arguments,
-                                                                        const ServerSession::Reply& answer) {
-        if (event != roomRequestEvent) return;
+    handlers.onEvent = [this, id, address = place.Address(), &linkLoop,
+                        budget = std::make_shared<RequestBudget>(roomRules, addressRequests, place.Address())](
+                           const std::string& event, const Json& arguments, const ServerSession::Reply& answer) {
+        if (event != roomRequestEvent) return answer(nullptr);
+        if (!budget->Allow(arguments, answer, SteadySeconds())) return;
         ServerSession::Reply reply = [&linkLoop, answer](const Json& answered) {
             linkLoop.Post([answer, answered] { answer(answered); });
         };
         loop.Post([this, id, address, arguments, reply = std::move(reply)]() mutable {
-            if (!connections.contains(id) || !rooms.Allow(id, arguments, reply)) return;
-            waiting.Push(address, [this, id, arguments = std::move(arguments), reply = std::move(reply)] {
+            if (!connections.contains(id)) return;
+            const Action serve = [this, id, arguments = std::move(arguments), reply] {
                 if (connections.contains(id)) rooms.Serve(id, arguments, reply);
-            });
+            };
+            waiting.Push(address, serve, [reply] { reply({{"err", static_cast<int>(RoomError::BadRequest)}}); });
             if (!std::exchange(isServing, true)) loop.Post([this] { ServeTurn(); });
         });
     };
@@ -47,7 +55,8 @@ void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, Event
         });
     };
     const Connection& connection = connections[id] = {
-        std::make_shared<ServerSession>(linkLoop, connectionRules, std::move(handlers)), &linkLoop, place.Reporter()};
+        std::make_shared<ServerSession>(linkLoop, connectionRules, std::move(handlers), addressFrames, place.Address()),
+        &linkLoop, place.Reporter()};
     OnItsLoop(connection, [link = std::move(link)](ServerSession& session) mutable { session.Start(std::move(link)); });
 }
 

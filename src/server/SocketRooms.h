@@ -12,9 +12,10 @@
 namespace gabblo {
 
 /// Puts the rooms on real sockets and the real clock. The rooms are served on the loop's thread, each connection's
-/// session on the thread of its link, and scoring on threads of its own. Requests wait by address and are served a
-/// turn of every address at a time. Its operations are for the loop's thread. Stop the loop, and the links' loops,
-/// before destroying it.
+/// session on the thread of its link, and scoring on threads of its own. A request is counted against its connection's
+/// and its address's buckets on the link's thread, and answered there when it is refused; those allowed wait by
+/// address and are served a turn of every address at a time. Its operations are for the loop's thread. Stop the loop,
+/// and the links' loops, before destroying it.
 class SocketRooms : private RoomHost {
 public:
     SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& roomRules, ConnectionRules connectionRules);
@@ -48,7 +49,11 @@ private:
 
     EventLoop& loop;
     const RoomContent content;
+    const RoomRules roomRules;
     const ConnectionRules connectionRules;
+    /// Shared by the link threads, where they are spent, and the rooms.
+    const std::shared_ptr<AddressBuckets> addressRequests;
+    const std::shared_ptr<AddressBuckets> addressFrames;
     RoomService rooms;
     std::map<ConnectionId, Connection> connections;
     ConnectionId nextConnection = 0;

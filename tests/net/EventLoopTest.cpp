@@ -16,5 +16,16 @@ TEST(EventLoop, LetsGoOfWhatIsLeftToRunWhenItStops) {
     EXPECT_EQ(held.use_count(), 1);
 }
 
+// So that a loop which outlives whatever may post to it never keeps what another's destruction would leave dangling.
+TEST(EventLoop, DestroysWhatIsHandedToItOnceStoppedAtOnce) {
+    EventLoop loop;
+    loop.Stop();
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watched = held;
+    loop.Post([held] {});
+    const Subscription later = loop.After(std::chrono::seconds(0), [held = std::move(held)] {});
+    EXPECT_TRUE(watched.expired());
+}
+
 }  // namespace
 }  // namespace gabblo

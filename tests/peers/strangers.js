@@ -1,14 +1,17 @@
 // Reference clients at loopback addresses of their own, one of them trying to crowd out the others.
-// Prints "ok" or what went wrong. Usage: strangers.js URL CASE
+// Prints "ok" or what went wrong. Usage: strangers.js URL CASE CLIP_FILE
 const assert = require("assert").strict;
 const { once } = require("events");
 const http = require("http");
 const { io } = require("socket.io-client");
-const [url, name] = process.argv.slice(2);
+const [url, name, clipFile] = process.argv.slice(2);
 
-const [Ok, NotFound, RoomPlaying, SessionExpired, RateLimited, ServerBusy] = [0, 3, 5, 13, 14, 15];
+const [Ok, BadRequest, NotFound, RoomPlaying, SessionExpired, RateLimited, ServerBusy] = [0, 1, 3, 5, 13, 14, 15];
 const [CreateRoom, JoinRoom, SetReady, StartMatch, FindMatch, CancelFind, Resume] = [101, 102, 105, 106, 301, 302, 502];
-const [MatchStart] = [451];
+const [SubmitClip, RoundLoaded] = [401, 402];
+const [MatchStart, RoundPrepare, RoundReveal, MatchResult, PlayerDisconnected, PlayerReconnected] = [
+    451, 452, 453, 455, 456, 457,
+];
 
 const profile = (appVersion = "1.0.0") => ({ name: "Guest", characterId: "Char_1", coins: 0, appVersion });
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -56,7 +59,8 @@ async function connectSoon(address, forwardedFor) {
 const connectMany = (count, address, forwardedFor) =>
     Promise.all(Array.from({ length: count }, () => connect(address, forwardedFor)));
 
-const ask = async (socket, cmd, data = null) => (await socket.emitWithAck("room:req", { cmd, data })).err;
+const ask = async (socket, cmd, data = null, ...bytes) =>
+    (await socket.emitWithAck("room:req", { cmd, data }, ...bytes)).err;
 const askFor = (socket, cmd, data = null) => socket.emitWithAck("room:req", { cmd, data });
 
 async function nextPush(socket, cmd) {
@@ -282,14 +286,16 @@ async function seatedTable() {
     assert.ok(await isRefused("127.0.0.7"), "nobody holds two more than the newcomer");
 }
 
-// The server allows an address 10 requests, and hardly one more for a long while, whatever its connections.
+// The server allows an address 10 requests that take a place or ask about codes, and hardly one more for a long while,
+// whatever its connections.
 async function addressRequests() {
     const [player, ...others] = await connectMany(4, "127.0.0.2");
     assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
     const { code, resumeToken } = await nextPush(player, MatchStart);
-    const asked = others.flatMap((socket) => Array.from({ length: 5 }, () => ask(socket, CancelFind)));
+    const asked = others.flatMap((socket) => Array.from({ length: 5 }, () => ask(socket, CreateRoom, {})));
     const answers = await Promise.all(asked);
     assert.equal(answers.filter((err) => err === RateLimited).length, 6, "9 of 15 are left to the address");
+    assert.equal(await ask(player, RoundLoaded, { round: 1 }), Ok, "a player's own match is no business of theirs");
 
     // Its player still takes their seat back.
     player.close();
@@ -358,6 +364,68 @@ async function getOnFullTable() {
     assert.ok([...players, neighbour].every((socket) => socket.connected), "every player keeps its place");
 }
 
+// Two players in a match, one of whom asks for its own seat again and again with the right token: its connection's
+// bucket holds it back like any other request, and its rival hears nothing of it.
+async function resumeFlood() {
+    const [player] = await connectMany(1, "127.0.0.2");
+    const [rival] = await connectMany(1, "127.0.0.3");
+    const answers = await Promise.all([player, rival].map((socket) => ask(socket, FindMatch, { profile: profile() })));
+    assert.deepEqual(answers, [Ok, Ok]);
+    const { code, mySeat, resumeToken } = await nextPush(player, MatchStart);
+    await nextPush(rival, MatchStart);
+
+    const asked = Array.from({ length: 100 }, () => ask(player, Resume, { code, seat: mySeat, token: resumeToken }));
+    const resumed = await Promise.all(asked);
+    const oks = resumed.filter((err) => err === Ok).length;
+    assert.ok(oks >= 39 && oks <= 45, `${oks} of 100 taken from a burst of 40`);
+    assert.equal(resumed.filter((err) => err === RateLimited).length, 100 - oks);
+    // Its pushes went out before this answer.
+    assert.equal(await ask(rival, RoundLoaded, { round: 1 }), Ok);
+    const flickers = rival.pushes.filter((push) => [PlayerDisconnected, PlayerReconnected].includes(push.cmd));
+    assert.equal(flickers.length, 0, "the rival sees the seat stay as it was");
+}
+
+// The server allows an address 10 requests and hardly one more for a long while. Four siblings of a player spend them
+// all while it plays its match against a bot to the end.
+async function siblings() {
+    const clip = require("fs").readFileSync(clipFile);
+    const [player, ...others] = await connectMany(5, "127.0.0.2");
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    const { rounds } = await nextPush(player, MatchStart);
+    let playing = true;
+    const spend = async (socket) => {
+        while (playing) {
+            assert.ok([BadRequest, RateLimited].includes(await ask(socket, CreateRoom, {})));
+            await pause(10);
+        }
+    };
+    const spending = Promise.all(others.map(spend));
+
+    for (let round = 1; round <= rounds; ++round) {
+        assert.equal(await ask(player, RoundLoaded, { round }), Ok, `round ${round} loaded`);
+        while (!player.pushes.some((push) => push.cmd === RoundPrepare && push.data.round === round)) {
+            await once(player, "room:cmd");
+        }
+        assert.equal(await ask(player, SubmitClip, { round, durationMs: 500 }, clip), Ok, `round ${round} taken`);
+        while (!player.pushes.some((push) => push.cmd === RoundReveal && push.data.round === round)) {
+            await once(player, "room:cmd");
+        }
+    }
+    const { ranks } = await nextPush(player, MatchResult);
+    assert.ok(ranks[0] >= 1, "the player is ranked");
+    playing = false;
+    await spending;
+    const [newcomer] = await connectMany(1, "127.0.0.2");
+    assert.equal(await ask(newcomer, CreateRoom, {}), RateLimited, "the siblings spent the address's requests");
+}
+
+// The server lets an address dial 3 times, and hardly once more for a long while, whatever it hangs up.
+async function dials() {
+    for (let i = 0; i < 3; ++i) (await connect("127.0.0.2")).close();
+    assert.ok(await isRefused("127.0.0.2"), "a fourth dial");
+    await connectMany(3, "127.0.0.3");
+}
+
 const cases = {
     connections,
     proxy,
@@ -376,6 +444,9 @@ const cases = {
     pairedRooms,
     householdInMatch,
     getOnFullTable,
+    resumeFlood,
+    siblings,
+    dials,
 };
 cases[name]()
     .then(() => console.log("ok"), console.log)

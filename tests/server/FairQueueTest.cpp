@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/FairQueue.h"
+#include "support/LogCapture.h"
 
 namespace gabblo {
 namespace {
@@ -37,6 +38,23 @@ TEST(FairQueueTest, WorkPushedDuringATurnWaitsForTheNext) {
     EXPECT_EQ(runs, 1);
     queue.ServeTurn();
     EXPECT_EQ(runs, 3);
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST(FairQueueTest, WorkThatRaisesIsAnsweredAndTheRestServed) {
+    const LogCapture log;
+    FairQueue queue;
+    std::vector<std::string> heard;
+    queue.Push(
+        "a", [] { throw std::runtime_error("broken request"); }, [&] { heard.push_back("a failed"); });
+    queue.Push("a", [&] { heard.push_back("a"); });
+    queue.Push("b", [&] { heard.push_back("b"); });
+
+    queue.ServeTurn();
+    EXPECT_THAT(heard, testing::ElementsAre("a failed", "b"));
+    EXPECT_TRUE(log.Has("broken request"));
+    queue.ServeTurn();
+    EXPECT_THAT(heard, testing::ElementsAre("a failed", "b", "a"));
     EXPECT_TRUE(queue.IsEmpty());
 }
 

@@ -1,7 +1,11 @@
 #include <csignal>
+#include <deque>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "net/ServerPaths.h"
@@ -11,6 +15,7 @@
 #include "peers/NodePeer.h"
 #include "peers/SocketProbe.h"
 #include "protocol/OnlinePayload.h"
+#include "protocol/RoomConfig.h"
 #include "server/GameServer.h"
 #include "server/TrustedProxies.h"
 #include "support/LogCapture.h"
@@ -139,6 +144,112 @@ TEST_F(GameServerTest, DropsPeersThatNeverJoinOrStopAnsweringPings) {
     }
 }
 
+/// A client on a raw socket, which opens a WebSocket at `port` of 127.0.0.1 and sends Socket.IO text frames.
+class RawClient {
+public:
+    /// With `window`, the socket's receive buffer is that small.
+    explicit RawClient(std::uint16_t port, std::optional<int> window = {})
+        : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (window) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &*window, sizeof *window);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        isOpen = connect(descriptor, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+        Write(
+            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+            "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    }
+    RawClient(const RawClient&) = delete;
+    ~RawClient() { close(descriptor); }
+
+    /// Reads the answer to the head, and nothing after it; false when there is none.
+    bool AwaitUpgrade() {
+        std::string head;
+        for (char byte; !head.ends_with("\r\n\r\n");) {
+            if (recv(descriptor, &byte, 1, 0) != 1) return false;
+            head += byte;
+        }
+        return head.starts_with("HTTP/1.1 101");
+    }
+
+    /// A frame masked with a key of zeros, which leaves the text as it is.
+    void Send(const std::string& text) {
+        std::string frame{'\x81'};
+        if (text.size() < 126) {
+            frame += static_cast<char>(0x80 | text.size());
+        } else {
+            frame += {'\xfe', static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xff)};
+        }
+        Write(frame + std::string(4, '\0') + text);
+    }
+
+    void Request(RoomCommand command, Json data) {
+        Send("42" + Json::array({roomRequestEvent, BuildEnvelope(command, std::move(data))}).dump());
+    }
+
+private:
+    void Write(const std::string& bytes) {
+        if (isOpen) isOpen = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    }
+
+    int descriptor;
+    bool isOpen;
+};
+
+TEST_F(GameServerTest, AReaderThatTakesNothingIsDropped) {
+    const GameServer server({.connectionRules = {.pingInterval = 600, .pingTimeout = 600}});
+    const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");
+    SocketProbe host = Connect(server.Url());
+    const std::string code =
+        Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}})["data"]["code"];
+    RawClient reader(Url::Parse(server.Url())->port, 1024);
+    ASSERT_TRUE(reader.AwaitUpgrade());
+    reader.Send("40");
+    reader.Request(RoomCommand::JoinRoom, {{"code", code}, {"profile", profile}});
+    NextPush(host, RoomCommand::PlayerJoined);
+
+    // Each change of the settings is told to the reader too, until what it leaves unread has filled its window and
+    // then stayed on the server for longer than a reader that is there would take.
+    bool hasLeft = false;
+    for (int changes = 0; !hasLeft && changes < 600; ++changes) {
+        Ask(host, RoomCommand::SetConfig, {{"rounds", changes % 2 == 0 ? 5 : 3}});
+        while (!host.events.IsEmpty()) {
+            if (host.events.Take().second["cmd"] == RoomCommand::PlayerLeft) hasLeft = true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(hasLeft);
+}
+
+// Clients dial, shake hands and ask while the server stops, with their connections on three threads of their own.
+TEST_F(GameServerTest, StopsSafelyWithHandshakesInFlightAndTheRoomsBusy) {
+    const Json guess =
+        BuildEnvelope(RoomCommand::JoinRoom, {{"code", "ZZZZZZ"}, {"profile", BuildProfile("Ada", "Char_1", "1.0.0")}});
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        std::optional<GameServer> server(GameServer::Options{.sharesPerAddress = false, .linkThreads = 3});
+        const std::uint16_t port = Url::Parse(server->Url())->port;
+        std::atomic<int> asking = 0;
+        std::vector<std::jthread> clients;
+        for (int i = 0; i < 4; ++i) {
+            clients.emplace_back([&, i](std::stop_token stop) {
+                std::deque<RawClient> open;
+                while (!stop.stop_requested()) {
+                    RawClient& client = open.emplace_back(port);
+                    // Half of them wait for nothing, so that some are always in their handshakes.
+                    if (i % 2 == 0 && client.AwaitUpgrade()) {
+                        client.Send("40");
+                        for (int request = 0; request < 30; ++request) client.Request(RoomCommand::CreateRoom, {});
+                        ++asking;
+                    }
+                    if (open.size() > 50) open.pop_front();
+                }
+            });
+        }
+        while (asking < 20) std::this_thread::sleep_for(1ms);
+        server.reset();
+    }
+}
+
 struct Attack {
     std::string name;
     GameServer::Options options;
@@ -149,10 +260,12 @@ class ServerUnderAttackTest : public GameServerTest, public testing::WithParamIn
 // Each attacker is at 127.0.0.2, at addresses of 127.0.1.0/24 where there are many, or behind the proxy 127.0.0.9 in
 // the cases that trust it. The default shares hold except where a case makes them smaller.
 TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
+    const std::vector<std::uint8_t> clip = OpusVoice::Encode(std::vector<float>(8000, 0.1f), 16000);
+    Files::WriteAtomically(folder / "clip", std::string(clip.begin(), clip.end()));
     GameServer::Options options = GetParam().options;
     options.linkThreads = 3;  // as a public server reads and writes, beside the rooms' thread
     const GameServer server(options);
-    EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name}).ReadToEnd(), "ok\n");
+    EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name, folder / "clip"}).ReadToEnd(), "ok\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,7 +287,15 @@ INSTANTIATE_TEST_SUITE_P(
                {.rules = {.requestsPerSecondPerAddress = 1e-3, .requestBurstPerAddress = 10, .quickMatchWait = 0}}},
         Attack{"pairedRooms", {.rules = {.maxRooms = 16}}},
         Attack{"householdInMatch", {.connectionRules = {.maxConnections = 12, .maxConnectionsPerAddress = 4}}},
-        Attack{"getOnFullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}}),
+        Attack{"getOnFullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
+        Attack{"resumeFlood", {}},
+        Attack{"dials", {.connectionRules = {.dialsPerSecondPerAddress = 1e-3, .dialBurstPerAddress = 3}}},
+        Attack{"siblings",
+               {.rules = {.requestsPerSecondPerAddress = 1e-3,
+                          .requestBurstPerAddress = 10,
+                          .quickMatchWait = 0,
+                          .slack = 600,
+                          .shortestTurn = 0}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {

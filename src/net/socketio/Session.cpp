@@ -24,6 +24,10 @@ void Session::Detach() {
     if (link) std::exchange(link, nullptr)->Close();
 }
 
+void Session::SetReading(bool isOn) {
+    if (link) link->SetReading(isOn);
+}
+
 void Session::SetTimer(double seconds, Action onExpiry) {
     timer = loop.After(std::chrono::duration<double>(seconds), [weak = weak_from_this(), onExpiry] {
         if (const auto self = weak.lock()) onExpiry();

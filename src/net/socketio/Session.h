@@ -22,6 +22,8 @@ protected:
     void Send(const Packet& packet);
     /// Closes the link after what was sent, and stops the timer.
     void Detach();
+    /// `Link::SetReading`; does nothing without a link.
+    void SetReading(bool isOn);
 
     /// There is one timer: setting it replaces the last.
     void SetTimer(double seconds, Action onExpiry);

@@ -8,6 +8,8 @@
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 #include "net/transport/EventLoop.h"
 #include "net/transport/Link.h"
@@ -33,15 +35,22 @@ public:
 
     void Start(Handlers wanted) override {
         handlers = std::move(wanted);
+        hasStarted = true;
         Read();
     }
 
     void Send(Frame frame) override {
         if (closing) return;
         queuedBytes += Weight(frame);
-        if (queuedBytes > maxQueuedBytes) return Abort();
+        if (queuedBytes + KernelHolds() > maxUnsentBytes) return Abort();
         queue.push_back(std::move(frame));
         if (queue.size() == 1) Write();
+        WatchDrain();
+    }
+
+    void SetReading(bool isOn) override {
+        wantsReading = isOn;
+        if (isOn && hasStarted && !isReading && !hasEnded) Read();
     }
 
     void Close() override {
@@ -52,27 +61,60 @@ public:
         if (queue.empty()) SayGoodbye();
     }
 
-    /// Fails whatever is under way; a pending read then reports the end.
+    /// Fails whatever is under way; a pending read then reports the end, or else the loop does soon.
     void Abort() {
         closing = true;
         boost::beast::error_code ignored;
         boost::beast::get_lowest_layer(stream).close(ignored);
+        if (hasStarted && !hasEnded) {
+            loop.Post([self = this->shared_from_this()] {
+                if (!self->isReading) self->Ended(boost::asio::error::operation_aborted);
+            });
+        }
     }
 
 private:
     using Error = boost::beast::error_code;
-    static constexpr std::size_t maxQueuedBytes = 1 << 20;
+    static constexpr std::size_t maxUnsentBytes = 1 << 20;
     static constexpr std::chrono::seconds closeTimeout{3};
+    /// A peer that takes nothing for this long, while there is output for it, is taken to be gone or to be holding on.
+    static constexpr double drainTimeout = 5;
+    static constexpr std::chrono::seconds drainCheck{1};
 
     static std::size_t Weight(const Frame& frame) { return sizeof frame + frame.data.size(); }
 
+    /// Bytes written that the peer has yet to acknowledge.
+    std::size_t KernelHolds() {
+        int bytes = 0;
+        return ioctl(boost::beast::get_lowest_layer(stream).native_handle(), SIOCOUTQ, &bytes) == 0 ? bytes : 0;
+    }
+
+    void WatchDrain() {
+        if (std::exchange(isWatchingDrain, true)) return;
+        undrainedSince = SteadySeconds();
+        drainWatch = loop.After(drainCheck, [this] { CheckDrain(); });
+    }
+
+    void CheckDrain() {
+        isWatchingDrain = false;
+        if (closing || (queue.empty() && KernelHolds() == 0)) return;
+        if (SteadySeconds() - undrainedSince >= drainTimeout) return Abort();
+        isWatchingDrain = true;
+        drainWatch = loop.After(drainCheck, [this] { CheckDrain(); });
+    }
+
     void Read() {
+        isReading = true;
         stream.async_read(input, [this, self = this->shared_from_this()](Error error, std::size_t) {
-            if (error) return Ended(error);
+            if (error) {
+                isReading = false;
+                return Ended(error);
+            }
             Frame frame{boost::beast::buffers_to_string(input.data()), stream.got_binary()};
             input = {};  // an idle link holds no buffer
             Invoke(handlers.onFrame, std::move(frame));
-            Read();
+            isReading = false;  // only now, so that the handler cannot start a second read
+            if (wantsReading && !hasEnded) Read();
         });
     }
 
@@ -94,6 +136,7 @@ private:
     }
 
     void Ended(Error error) {
+        if (std::exchange(hasEnded, true)) return;
         namespace websocket = boost::beast::websocket;
         const bool isViolation =
             error == websocket::condition::protocol_violation || error == websocket::error::message_too_big;
@@ -109,7 +152,14 @@ private:
     boost::beast::flat_buffer input;
     std::deque<Frame> queue;  ///< its front is being written
     std::size_t queuedBytes = 0;
+    bool hasStarted = false;
+    bool wantsReading = true;
+    bool isReading = false;
+    bool hasEnded = false;
     bool closing = false;
+    bool isWatchingDrain = false;
+    double undrainedSince = 0;  ///< seconds on the steady clock
+    Subscription drainWatch;
     std::shared_ptr<void> lingering;
     Subscription giveUp;
 };

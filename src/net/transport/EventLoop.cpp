@@ -29,11 +29,14 @@ EventLoop::~EventLoop() {
 }
 
 void EventLoop::Post(Action action) {
-    asio::post(*context, std::move(action));
-}
+    const std::lock_guard lock(stopMutex);
+    if (!hasStopped) asio::post(*context, std::move(action));
+}  // a refused action is destroyed here, once the lock is free again, since what it holds may post on
 
 Subscription EventLoop::After(std::chrono::duration<double> delay, Action action) {
     constexpr std::chrono::duration<double> longest = std::chrono::years(1);
+    const std::lock_guard lock(stopMutex);
+    if (hasStopped) return {};
     const auto wanted = std::make_shared<std::atomic<bool>>(true);
     auto timer = std::make_unique<asio::steady_timer>(
         *context, std::chrono::ceil<Clock::duration>(std::clamp(delay, {}, longest)));
@@ -49,6 +52,10 @@ void EventLoop::Stop(std::chrono::milliseconds grace) {
     stopBy = Clock::now() + grace;
     Post([this] { stopping = true; });
     thread.join();
+    {
+        const std::lock_guard lock(stopMutex);
+        hasStopped = true;
+    }
     context->shutdown();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "base/Action.h"
@@ -20,7 +21,9 @@ public:
     EventLoop();
     ~EventLoop();
 
-    /// From any thread. After `Stop` nothing is run any more: what was left to run is destroyed when it returns.
+    /// From any thread. After `Stop` nothing is run any more: what was left to run is destroyed when it returns, and
+    /// what is handed over later is destroyed at once, by the caller. So a loop that outlives whatever may post to it
+    /// never holds work that reaches into what has gone.
     void Post(Action action);
     Subscription After(std::chrono::duration<double> delay, Action action);
 
@@ -42,6 +45,8 @@ private:
     const std::unique_ptr<OwnContext> context;
     std::chrono::steady_clock::time_point stopBy;  ///< written before `stopping`
     std::atomic<bool> stopping;
+    std::mutex stopMutex;
+    bool hasStopped = false;  ///< under `stopMutex`: the context takes no more work
     std::thread thread;
 };
 

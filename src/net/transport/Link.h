@@ -29,7 +29,13 @@ public:
     /// Begins to read. The link then keeps itself alive until it has ended.
     virtual void Start(Handlers handlers) = 0;
 
+    /// Output that the peer has not taken within a few seconds, or more than a cap of it, the kernel's share included,
+    /// ends the link as lost.
     virtual void Send(Frame frame) = 0;
+
+    /// While off, nothing more is read, so that the peer's sending backs up to it; what was read has been handed on.
+    /// On from the start.
+    virtual void SetReading(bool isOn) = 0;
 
     /// Sends what is queued and closes, giving up after a few seconds. No handler is called afterwards.
     virtual void Close() = 0;

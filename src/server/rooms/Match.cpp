@@ -103,15 +103,21 @@ bool Match::MayResume(int seat, std::string_view token) const {
 
 Json Match::Resume(ConnectionId connection, int seat) {
     Player& player = *At(seat);
-    player.connection = connection;
-    AnnouncePresence(RoomCommand::PlayerReconnected, player);
-
-    const bool playsRound = IsPlayingRound() && player.attempt.step == Step::Absent && !player.attempt.wasGivenMoreTime;
-    if (playsRound) {
-        player.heardRound = roundNumber - 1;
-        player.attempt.step = Step::Loading;
-        GiveMoreTime(player);
+    bool playsRound = false;
+    if (player.connection == connection) {
+        // Asking again changes nothing for the others: the round goes on where it is.
+        playsRound = IsPlayingRound() && player.attempt.step == Step::Loading && player.heardRound < roundNumber;
     } else {
+        player.connection = connection;
+        AnnouncePresence(RoomCommand::PlayerReconnected, player);
+        playsRound = IsPlayingRound() && player.attempt.step == Step::Absent && !player.attempt.wasGivenMoreTime;
+        if (playsRound) {
+            player.heardRound = roundNumber - 1;
+            player.attempt.step = Step::Loading;
+            GiveMoreTime(player);
+        }
+    }
+    if (!playsRound) {
         player.heardRound = roundNumber;
         Send(player, Current().result);
         Send(player, matchResult);

@@ -44,7 +44,8 @@ public:
     bool MayResume(int seat, std::string_view token) const;
     std::optional<ConnectionId> ConnectionAt(int seat) { return At(seat)->connection; }
 
-    /// Seats a connection that `MayResume` in a seat that has none, and returns the snapshot for its acknowledgement.
+    /// Seats a connection that `MayResume` in a seat that has none, or answers the seat's own connection asking again
+    /// without a word to the others, and returns the snapshot for its acknowledgement.
     Json Resume(ConnectionId connection, int seat);
 
     /// Applies the deadlines.

@@ -53,32 +53,21 @@ Json BuildAck(RoomError error, Json data = nullptr) {
 
 }  // namespace
 
-RoomService::RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules)
-    : context{host, content, rules} {}
+RoomService::RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules,
+                         std::shared_ptr<AddressBuckets> addressRequests)
+    : context{host, content, rules},
+      addressRequests(addressRequests ? std::move(addressRequests)
+                                      : std::make_shared<AddressBuckets>(rules.requestsPerSecondPerAddress,
+                                                                         rules.requestBurstPerAddress)) {}
 
 void RoomService::Admit(ConnectionId connection, std::string address) {
-    ClientOf(connection).address = std::move(address);
+    Client& client = ClientOf(connection);
+    client.requests = RequestBudget(context.rules, addressRequests, address);
+    client.address = std::move(address);
 }
 
 void RoomService::Request(ConnectionId connection, const Json& arguments, const Reply& reply) {
-    if (Allow(connection, arguments, reply)) Serve(connection, arguments, reply);
-}
-
-bool RoomService::Allow(ConnectionId connection, const Json& arguments, const Reply& reply) {
-    Client& client = ClientOf(connection);
-    // A player taking back their own seat is not held back by what others at their address have done.
-    if (const auto [command, data] = ReadEnvelope(arguments); IsOwnSeat(command, data)) return true;
-
-    const double now = context.host.Now();
-    const RateLimiter full(context.rules.requestsPerSecondPerAddress, context.rules.requestBurstPerAddress);
-    RateLimiter& shared = requestsByAddress.try_emplace(client.address, full).first->second;
-    if (!client.requests.Has(now) || !shared.Has(now)) {
-        reply(BuildAck(RateLimited));
-        return false;
-    }
-    client.requests.Allow(now);
-    shared.Allow(now);
-    return true;
+    if (ClientOf(connection).requests.Allow(arguments, reply, context.host.Now())) Serve(connection, arguments, reply);
 }
 
 void RoomService::Serve(ConnectionId connection, const Json& arguments, const Reply& reply) {
@@ -119,9 +108,7 @@ void RoomService::Tick() {
         match->Tick();
         Settle(code);
     }
-    for (auto* buckets : {&guesses, &requestsByAddress}) {
-        std::erase_if(*buckets, [&](const auto& entry) { return entry.second.IsFull(context.host.Now()); });
-    }
+    std::erase_if(guesses, [&](const auto& entry) { return entry.second.IsFull(context.host.Now()); });
 }
 
 RoomError RoomService::Handle(ConnectionId connection, RoomCommand command, const Json& data, Json& answer) {
@@ -227,7 +214,10 @@ RoomError RoomService::FindMatch(ConnectionId connection, const Json& data) {
 
 RoomError RoomService::Resume(ConnectionId connection, const Json& data, Json& answer) {
     if (!IsOwnSeat(RoomCommand::Resume, data)) {
-        if (!MayGuess(connection)) return RateLimited;
+        // Asking about codes, as a join does; only the rooms can tell.
+        if (!addressRequests->Allow(clients.at(connection).address, context.host.Now()) || !MayGuess(connection)) {
+            return RateLimited;
+        }
         Spend(connection);
         return matches.contains(GetString(data, "code")) ? SessionExpired : NotFound;
     }
@@ -236,12 +226,13 @@ RoomError RoomService::Resume(ConnectionId connection, const Json& data, Json& a
     Match& match = *matches.at(code);
 
     // The old connection may be dead without anyone having noticed yet.
+    // The seat's own connection asking again is told where the match stands, and the others hear nothing of it.
     const std::optional<ConnectionId> previous = match.ConnectionAt(seat);
     if (previous != connection) {
         if (const RoomError refusal = CheckFreeToEnter(connection); refusal != Ok) return refusal;
     }
-    if (previous) match.Disconnect(*previous);
     if (previous && previous != connection) {
+        match.Disconnect(*previous);
         Forget(*previous);
         context.host.Drop(*previous);
     }
@@ -325,8 +316,8 @@ void RoomService::Take(const std::string& room) {
 }
 
 RoomService::Client& RoomService::ClientOf(ConnectionId connection) {
-    const Client newcomer{RateLimiter(context.rules.requestsPerSecond, context.rules.requestBurst)};
-    return clients.try_emplace(connection, newcomer).first->second;
+    if (const auto found = clients.find(connection); found != clients.end()) return found->second;
+    return clients.try_emplace(connection, Client{RequestBudget(context.rules, addressRequests, {})}).first->second;
 }
 
 void RoomService::LeaveRoom(ConnectionId connection) {

@@ -12,6 +12,7 @@
 #include "protocol/RoomError.h"
 #include "server/RateLimiter.h"
 #include "server/rooms/Lobby.h"
+#include "server/rooms/RequestBudget.h"
 #include "server/rooms/RoomShares.h"
 
 namespace gabblo {
@@ -25,8 +26,10 @@ public:
     /// Gets the acknowledgement map.
     using Reply = std::function<void(const Json&)>;
 
-    /// `host` and `content` must outlive it.
-    RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules);
+    /// `host` and `content` must outlive it. `addressRequests`, the address buckets of `RequestBudget`, may be shared
+    /// with the threads that read the connections; none makes its own.
+    RoomService(RoomHost& host, const RoomContent& content, const RoomRules& rules,
+                std::shared_ptr<AddressBuckets> addressRequests = nullptr);
     RoomService(const RoomService&) = delete;
 
     /// Names the address whose shares a new connection counts against, before its first request. The shares of an
@@ -35,13 +38,11 @@ public:
 
     /// Handles the arguments of a request event: the envelope and, for a take, its bytes as a JSON binary value.
     /// `reply` is called once: after the pushes that the request causes or, for a take, when it has been scored.
-    /// It is `Allow` and then `Serve`, for a host that serves each request as it comes.
+    /// It is the connection's `RequestBudget` and then `Serve`, for a host that serves each request as it comes.
     void Request(ConnectionId connection, const Json& arguments, const Reply& reply);
 
-    /// Takes a request from the connection's bucket and its address's, unless it is a `Resume` with its seat's own
-    /// token, which is never held back. When either is empty, answers `RateLimited` and returns false.
-    bool Allow(ConnectionId connection, const Json& arguments, const Reply& reply);
-    /// Handles a request that has been allowed, as `Request` does.
+    /// Handles a request that its connection's `RequestBudget` has allowed, as `Request` does. A `Resume` with a wrong
+    /// token is charged to the address's bucket here.
     void Serve(ConnectionId connection, const Json& arguments, const Reply& reply);
 
     /// The connection has ended.
@@ -54,7 +55,7 @@ public:
 
 private:
     struct Client {
-        RateLimiter requests;
+        RequestBudget requests;
         std::string address;
         std::string roomCode;                    ///< empty outside a room
         std::optional<std::uint64_t> searching;  ///< its turn among the searchers; none when it is not searching
@@ -115,8 +116,8 @@ private:
     std::map<std::uint64_t, Searcher> searchers;                       ///< by turn: the longest waiting first
     std::map<std::string, std::set<std::uint64_t>> searchesByRelease;  ///< turns
     std::uint64_t nextTurn = 0;
-    std::map<std::string, RateLimiter> guesses;            ///< by address; a full bucket is forgotten
-    std::map<std::string, RateLimiter> requestsByAddress;  ///< likewise
+    std::map<std::string, RateLimiter> guesses;  ///< by address; a full bucket is forgotten
+    const std::shared_ptr<AddressBuckets> addressRequests;
     /// An abandoned match is held until it is forgotten, so that hanging up frees nothing.
     RoomShares shares;
 };

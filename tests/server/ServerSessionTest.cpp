@@ -1,0 +1,103 @@
+#include <deque>
+#include <future>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "base/Json.h"
+#include "server/ServerSession.h"
+
+namespace gabblo {
+namespace {
+
+// A link that a test feeds by hand. On the loop's thread, like the session.
+struct FakeLink : Link {
+    void Start(Handlers started) override { handlers = std::move(started); }
+    void Send(Frame frame) override { sent.push_back(std::move(frame.data)); }
+    void SetReading(bool isOn) override { isReading = isOn; }
+    void Close() override { handlers = {}; }
+
+    Handlers handlers;
+    std::vector<std::string> sent;
+    bool isReading = true;
+};
+
+class ServerSessionTest : public testing::Test {
+protected:
+    struct Connection {
+        std::shared_ptr<FakeLink> link = std::make_shared<FakeLink>();
+        std::shared_ptr<ServerSession> session;
+        std::vector<ServerSession::Reply> replies;  ///< of the events it was sent, unanswered
+        bool hasEnded = false;
+
+        void Feed(std::string text) { link->handlers.onFrame({std::move(text)}); }
+    };
+
+    /// Runs `body` on the loop's thread, and waits for it.
+    void OnLoop(const std::function<void()>& body) {
+        std::promise<void> done;
+        loop.Post([&] {
+            body();
+            done.set_value();
+        });
+        done.get_future().wait();
+    }
+
+    Connection& Open(const std::string& address) {
+        Connection& connection = connections.emplace_back();
+        OnLoop([&] {
+            ServerSession::Handlers handlers{
+                .onEvent = [&connection](const std::string&, const Json&,
+                                         const ServerSession::Reply& reply) { connection.replies.push_back(reply); },
+                .onEnd = [&connection] { connection.hasEnded = true; }};
+            connection.session =
+                std::make_shared<ServerSession>(loop, rules, std::move(handlers), addressFrames, address);
+            connection.session->Start(connection.link);
+            connection.Feed("40");
+        });
+        return connection;
+    }
+
+    ConnectionRules rules{.maxWaitingRequests = 4, .joinTimeout = 600, .pingInterval = 600};
+    std::shared_ptr<AddressBuckets> addressFrames = std::make_shared<AddressBuckets>(1e-3, 1000);
+    EventLoop loop;
+    std::deque<Connection> connections;
+};
+
+TEST_F(ServerSessionTest, AConnectionWithFourRequestsWaitingIsReadNoFurtherUntilOneIsAnswered) {
+    Connection& client = Open("a");
+    OnLoop([&] {
+        for (int i = 0; i < 3; ++i) client.Feed(fmt::format(R"(42{}["room:req",{{}}])", i));
+        EXPECT_TRUE(client.link->isReading);
+        client.Feed(R"(423["room:req",{}])");
+        EXPECT_FALSE(client.link->isReading);
+
+        client.replies[1]({{"err", 0}});
+        EXPECT_TRUE(client.link->isReading);
+        EXPECT_EQ(client.link->sent.back(), R"(431[{"err":0}])");
+        client.replies[1]({{"err", 0}});
+        client.Feed(R"(42["room:req",{}])");
+        EXPECT_FALSE(client.link->isReading) << "a second answer to one request counts for nothing";
+    });
+}
+
+TEST_F(ServerSessionTest, AnAddressPastItsShareOfFramesWaitsAndIsNotCutOff) {
+    addressFrames = std::make_shared<AddressBuckets>(1e-3, 3);
+    Connection& first = Open("a");  // each joins with a frame
+    Connection& sibling = Open("a");
+    Connection& stranger = Open("b");
+    OnLoop([&] {
+        first.Feed("6");
+        EXPECT_TRUE(first.link->isReading);
+        sibling.Feed("6");
+        EXPECT_FALSE(sibling.link->isReading);
+        first.Feed("6");
+        EXPECT_FALSE(first.link->isReading);
+        stranger.Feed("6");
+        EXPECT_TRUE(stranger.link->isReading);
+        EXPECT_FALSE(first.hasEnded || sibling.hasEnded);
+    });
+}
+
+}  // namespace
+}  // namespace gabblo
