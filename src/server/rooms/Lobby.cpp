@@ -85,9 +85,9 @@ RoomError Lobby::Start(ConnectionId connection) {
 }
 
 void Lobby::Tick() {
-    const double unchangedFor = context.host.Now() - changedAt;
-    if (state == State::Waiting && unchangedFor >= context.rules.idleRoom) Close(roomTimedOutReason);
-    if (state != State::Filling || unchangedFor < context.rules.fillStep) return;
+    if (context.host.Now() < NextTick()) return;
+    if (state == State::Waiting) return Close(roomTimedOutReason);
+    if (state != State::Filling) return;
 
     if (IsFull()) {
         state = State::Starting;
@@ -95,6 +95,10 @@ void Lobby::Tick() {
         seats.push_back(Seat::ForBot(FirstFreeSeat(), seats, context.content));
         Announce({{RoomCommand::PlayerJoined, seats.back().ToJson()}});
     }
+}
+
+double Lobby::NextTick() const {
+    return changedAt + (state == State::Filling ? context.rules.fillStep : context.rules.idleRoom);
 }
 
 Seat& Lobby::SeatOf(ConnectionId connection) {

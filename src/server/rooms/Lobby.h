@@ -30,6 +30,8 @@ public:
 
     /// Seats bots and times out.
     void Tick();
+    /// When `Tick` next has something to do, on the host's clock, as long as nothing else changes the lobby.
+    double NextTick() const;
 
     /// The "reason" of `RoomClosed` for a room given up to a newcomer while the server was full.
     static constexpr int givenUpReason = 0;

@@ -1,6 +1,7 @@
 #include "server/rooms/Match.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "base/Random.h"
@@ -134,20 +135,26 @@ Json Match::Resume(ConnectionId connection, int seat) {
 
 void Match::Tick() {
     // A phase ends early only for someone's sake: a match whose players are all away keeps its pace.
-    const bool isDue = context.host.Now() >= deadline;
+    if (phase == Phase::Finished || AwaitsScore()) return;
+    if (context.host.Now() < deadline && !EndsEarly()) return;
     switch (phase) {
-        case Phase::Loading:
-            if (isDue || (Anyone(Step::Recording) && !Anyone(Step::Loading))) BeginRecording();
-            break;
-        case Phase::Recording:
-            if (Anyone(Step::Scoring)) break;
-            if (isDue || (Anyone(Step::Done) && !Anyone(Step::Loading) && !Anyone(Step::Recording))) FinishRound();
-            break;
-        case Phase::LastTurns:
-            if (isDue) Finish();
-            break;
+        case Phase::Loading: BeginRecording(); break;
+        case Phase::Recording: FinishRound(); break;
+        case Phase::LastTurns: Finish(); break;
         case Phase::Finished: break;
     }
+}
+
+double Match::NextTick() const {
+    double next = deadline;  // once finished, of being forgotten
+    if (AwaitsScore()) {
+        next = std::numeric_limits<double>::infinity();
+    } else if (EndsEarly()) {
+        next = context.host.Now();
+    }
+    const bool isAbandoned = std::none_of(players.begin(), players.end(),
+                                          [](const Player& player) { return player.connection.has_value(); });
+    return isAbandoned ? std::min(next, lastDisconnectAt + context.rules.resumeWindow) : next;
 }
 
 bool Match::CanBeForgotten() const {
@@ -304,6 +311,14 @@ const Match::Player* Match::At(int seat) const {
 bool Match::Anyone(Step step) const {
     return std::any_of(players.begin(), players.end(),
                        [&](const Player& player) { return player.attempt.step == step; });
+}
+
+bool Match::EndsEarly() const {
+    switch (phase) {
+        case Phase::Loading: return Anyone(Step::Recording) && !Anyone(Step::Loading);
+        case Phase::Recording: return Anyone(Step::Done) && !Anyone(Step::Loading) && !Anyone(Step::Recording);
+        default: return false;
+    }
 }
 
 double Match::RecordingDeadline() {

@@ -50,6 +50,9 @@ public:
 
     /// Applies the deadlines.
     void Tick();
+    /// When `Tick` next has something to do or the match may be forgotten, on the host's clock, as long as nothing
+    /// else changes the match; infinity while a take is scored, whose score ticks the match itself.
+    double NextTick() const;
 
     bool IsFinished() const { return phase == Phase::Finished; }
     /// The addresses of players who are connected here or may still resume, once for each such player.
@@ -101,6 +104,10 @@ private:
     Round& Current() { return rounds[roundNumber - 1]; }
     bool IsPlayingRound() const { return phase == Phase::Loading || phase == Phase::Recording; }
     bool Anyone(Step step) const;
+    /// Whether the phase ends before its deadline, because nobody is left to wait for.
+    bool EndsEarly() const;
+    /// Whether the round waits for a take to be scored, whatever its deadline.
+    bool AwaitsScore() const { return phase == Phase::Recording && Anyone(Step::Scoring); }
     double RecordingDeadline();
     Json Snapshot(const Player& player) const;
     Json Totals() const;

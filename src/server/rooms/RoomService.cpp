@@ -98,14 +98,14 @@ void RoomService::Tick() {
         EndSearch(searcher.connection);
         StartQuickMatch(searcher, std::nullopt);
     }
-    for (auto next = lobbies.begin(); next != lobbies.end();) {
-        auto& [code, lobby] = *next++;
-        lobby.Tick();
-        Settle(code);
+    // Each room at most once, as it stood when the tick began.
+    std::vector<std::string> due;
+    for (auto next = dueRooms.begin(); next != dueRooms.end() && next->first <= context.host.Now(); ++next) {
+        due.push_back(next->second);
     }
-    for (auto next = matches.begin(); next != matches.end();) {
-        auto& [code, match] = *next++;
-        match->Tick();
+    for (const std::string& code : due) {
+        if (const auto lobby = lobbies.find(code); lobby != lobbies.end()) lobby->second.Tick();
+        if (const auto match = matches.find(code); match != matches.end()) match->second->Tick();
         Settle(code);
     }
     std::erase_if(guesses, [&](const auto& entry) { return entry.second.IsFull(context.host.Now()); });
@@ -136,7 +136,9 @@ RoomError RoomService::HandleInRoom(ConnectionId connection, RoomCommand command
     }
     if (Match* match = MatchOf(connection)) {
         if (command != RoomCommand::RoundLoaded) return RoomPlaying;
-        return match->RoundLoaded(connection, GetInt(data, "round", 0));
+        const RoomError result = match->RoundLoaded(connection, GetInt(data, "round", 0));
+        Schedule(code, match->NextTick());
+        return result;
     }
 
     Lobby& lobby = lobbies.at(code);
@@ -247,8 +249,12 @@ void RoomService::SubmitClip(ConnectionId connection, const Json& data, const Js
     Match* match = MatchOf(connection);
     if (!match) return reply(BuildAck(LobbyOf(connection) ? BadRequest : NotInRoom));
     if (arguments.size() < 2 || !arguments[1].is_binary()) return reply(BuildAck(BadRequest));
+    // The match ticks itself once the take is scored, and then is due a tick here, which files it anew.
     match->Submit(connection, GetInt(data, "round", 0), arguments[1].get_binary(),
-                  [reply](RoomError result) { reply(BuildAck(result)); });
+                  [this, reply, code = clients.at(connection).roomCode](RoomError result) {
+                      reply(BuildAck(result));
+                      if (matches.contains(code)) Schedule(code, context.host.Now());
+                  });
 }
 
 // Refused whatever it would find, or a refusal would tell which codes exist.
@@ -303,6 +309,7 @@ void RoomService::Take(const std::string& room) {
     if (const auto match = matches.find(room); match != matches.end()) {
         players = match->second->Connections();
         matches.erase(match);
+        Schedule(room, std::nullopt);
         Evict(room);
     } else if (const std::optional<ConnectionId> searcher = SearcherOf(room)) {
         players = {*searcher};
@@ -371,6 +378,7 @@ void RoomService::StartQuickMatch(const Searcher& first, const std::optional<Sea
 void RoomService::Settle(std::string code) {
     std::vector<std::string> holders;
     bool isAbandoned = false;
+    std::optional<double> next;
     if (const auto found = lobbies.find(code); found != lobbies.end()) {
         const Lobby& lobby = found->second;
         if (lobby.GetState() == Lobby::State::Starting) {
@@ -388,6 +396,7 @@ void RoomService::Settle(std::string code) {
             for (const Seat& seat : lobby.Seats()) {
                 if (!seat.isBot) holders.push_back(seat.address);
             }
+            next = lobby.NextTick();
         }
     } else if (const auto match = matches.find(code); match != matches.end()) {
         if (match->second->CanBeForgotten()) {
@@ -400,11 +409,23 @@ void RoomService::Settle(std::string code) {
         } else {
             holders = match->second->Holders();
             isAbandoned = match->second->Connections().empty();
+            next = match->second->NextTick();
         }
     }
     std::sort(holders.begin(), holders.end());
     holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
     shares.Set(code, std::move(holders), isAbandoned);
+    Schedule(code, next);
+}
+
+void RoomService::Schedule(const std::string& code, std::optional<double> at) {
+    if (const auto filed = dueAt.find(code); filed != dueAt.end()) {
+        dueRooms.erase({filed->second, code});
+        dueAt.erase(filed);
+    }
+    if (!at) return;
+    dueAt.emplace(code, *at);
+    dueRooms.emplace(*at, code);
 }
 
 std::string RoomService::MoveTo(ConnectionId connection, std::string code) {

@@ -48,7 +48,7 @@ public:
     /// The connection has ended.
     void Disconnect(ConnectionId connection);
 
-    /// Applies every deadline that has passed. Call it several times a second.
+    /// Applies every deadline that has passed, running only the rooms that have one. Call it several times a second.
     void Tick();
 
     int RoomCount() const { return static_cast<int>(lobbies.size() + matches.size()); }
@@ -96,6 +96,8 @@ private:
     void Report(ConnectionId connection);
     void StartQuickMatch(const Searcher& first, const std::optional<Searcher>& second);
     void Settle(std::string code);
+    /// Files the room `code` under the time when it next needs a tick; none takes it out.
+    void Schedule(const std::string& code, std::optional<double> at);
     /// Puts the connection in the room `code`, or in none when it is empty. Returns the room that it was in.
     std::string MoveTo(ConnectionId connection, std::string code);
     /// Takes every connection out of the room `code`.
@@ -113,6 +115,10 @@ private:
     std::map<std::string, std::set<ConnectionId>> members;  ///< by room code: the clients whose `roomCode` it is
     std::map<std::string, Lobby> lobbies;
     std::map<std::string, std::shared_ptr<Match>> matches;
+    /// When each lobby and match next needs a tick, never later than its own `NextTick` says, so that a tick runs only
+    /// the rooms that are due.
+    std::map<std::string, double> dueAt;
+    std::set<std::pair<double, std::string>> dueRooms;                 ///< the same, the soonest first
     std::map<std::uint64_t, Searcher> searchers;                       ///< by turn: the longest waiting first
     std::map<std::string, std::set<std::uint64_t>> searchesByRelease;  ///< turns
     std::uint64_t nextTurn = 0;

@@ -95,6 +95,27 @@ TEST_F(MatchTest, SeatsThatNeverLoadOrSubmitDelayTheRestOnlyBriefly) {
     EXPECT_EQ(stuck.Last(RoundReveal), keen.Last(RoundReveal));
 }
 
+// The last take's score ends the round long before its deadline, and the turns' shorter one counts from there.
+TEST_F(MatchTest, TheResultFollowsTheLastScoreByTheTurnsAlone) {
+    NewPlayer();
+    NewPlayer();
+    StartMatch();
+    Await(players[0], RoundResult, 3);
+    EXPECT_LT(Await(players[0], MatchResult), 2 * network.rules.shortestTurn + 0.2);
+}
+
+// Loading a round moves its deadline, here to one sooner than the loading's.
+TEST_F(MatchTest, ARoundWhoseTakesNeverComeEndsAtTheRecordingsDeadline) {
+    NewPlayer({.submitDelay = std::nullopt});
+    NewPlayer({.submitDelay = std::nullopt});
+    StartMatch();
+    for (std::size_t round = 1; round <= 3; ++round) {
+        Await(players[0], RoundPrepare, round);
+        const double recording = network.rules.recordingLeadIn + 2 * SampleSeconds(players[0]) + network.rules.slack;
+        EXPECT_LT(Await(players[0], RoundReveal, round), recording + 0.5);
+    }
+}
+
 TEST_F(MatchTest, AForgottenMatchLeavesNobodyWaiting) {
     NewPlayer();
     RoomPlayer& stuck = NewPlayer({.loadDelay = std::nullopt});
