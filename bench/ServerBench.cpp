@@ -231,6 +231,13 @@ std::string RoomAddress(int room) {
 }
 
 /// One address that tries each way of shutting the others out in turn, from threads of its own.
+// The server's IPv4 address and port, for the connections that are dialled by hand.
+sockaddr_in SocketAddressOf(const Url& server) {
+    sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server.port)};
+    inet_pton(AF_INET, server.host.c_str(), &remote.sin_addr);
+    return remote;
+}
+
 class Attacker {
 public:
     static constexpr std::string_view address = "127.0.0.2";
@@ -373,13 +380,12 @@ private:
     void HoldIdleConnections(SystemNetwork&, std::stop_token stop, Clock::time_point end, int) {
         const std::optional<Url> server = Url::Parse(url);
         sockaddr_in local{.sin_family = AF_INET};
-        sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server->port)};
+        const sockaddr_in remote = SocketAddressOf(*server);
         inet_pton(AF_INET, std::string(address).c_str(), &local.sin_addr);
-        inet_pton(AF_INET, server->host.c_str(), &remote.sin_addr);
         const auto open = [&] {
             const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
             bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local);
-            connect(descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote);
+            connect(descriptor, reinterpret_cast<const sockaddr*>(&remote), sizeof remote);
             return pollfd{.fd = descriptor, .events = POLLIN};
         };
 
@@ -871,8 +877,7 @@ Botnet::Botnet(std::string url, int addresses, int sixtyFour) : url(std::move(ur
 // comes back, in receive buffers as small as the kernel allows; each that the server closes is dialled again.
 void Botnet::HoldDeafConnections(std::stop_token stop, const std::vector<std::string>& addresses) {
     const std::optional<Url> server = Url::Parse(url);
-    sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server->port)};
-    inet_pton(AF_INET, server->host.c_str(), &remote.sin_addr);
+    const sockaddr_in remote = SocketAddressOf(*server);
     const std::string head = fmt::format(
         "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: {}\r\nUpgrade: websocket\r\n"
         "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
@@ -900,7 +905,7 @@ void Botnet::HoldDeafConnections(std::stop_token stop, const std::vector<std::st
         setsockopt(line.descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         bind(line.descriptor, reinterpret_cast<sockaddr*>(&line.local), sizeof line.local);
         std::string answer;
-        bool isOpen = connect(line.descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0 &&
+        bool isOpen = connect(line.descriptor, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) == 0 &&
                       send(line.descriptor, head.data(), head.size(), MSG_NOSIGNAL) == std::ssize(head);
         for (char byte; isOpen && !answer.ends_with("\r\n\r\n");) {
             isOpen = recv(line.descriptor, &byte, 1, 0) == 1;
@@ -936,8 +941,7 @@ void Botnet::HoldDeafConnections(std::stop_token stop, const std::vector<std::st
 // Eight from each address, each sending one byte more of its head every second.
 void Botnet::HoldSlowConnections(std::stop_token stop, const std::vector<std::string>& addresses) {
     const std::optional<Url> server = Url::Parse(url);
-    sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server->port)};
-    inet_pton(AF_INET, server->host.c_str(), &remote.sin_addr);
+    const sockaddr_in remote = SocketAddressOf(*server);
     const std::string head = fmt::format(
         "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: {}\r\n"
         "Upgrade: websocket\r\nConnection: Upgrade\r\n",
@@ -953,7 +957,7 @@ void Botnet::HoldSlowConnections(std::stop_token stop, const std::vector<std::st
     const auto open = [&](std::size_t i) {
         const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
         bind(descriptor, reinterpret_cast<sockaddr*>(&lines[i].local), sizeof lines[i].local);
-        connect(descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote);
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&remote), sizeof remote);
         lines[i].sent = 0;
         connections[i] = pollfd{.fd = descriptor, .events = POLLIN};
     };
