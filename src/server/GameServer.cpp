@@ -89,13 +89,16 @@ struct GameServer::Parts {
 
     // The rooms' loop runs on until the links' have closed, so that what their last handlers hand it still arrives.
     ~Parts() {
-        std::promise<void> shut;
-        loop.Post([this, &shut] {
-            listener.Close();
+        // An accept that finished just before the port closed still hands its socket to a link loop, which must be
+        // running then.
+        std::promise<void> shut, accepting;
+        loop.Post([this, &shut, &accepting] {
+            listener.Close([&accepting] { accepting.set_value(); });
             rooms.ShutDown();
             shut.set_value();
         });
         shut.get_future().wait();
+        accepting.get_future().wait();
         const auto by = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
         for (const auto& linkLoop : linkLoops) {
             linkLoop->Stop(std::chrono::ceil<std::chrono::milliseconds>(by - std::chrono::steady_clock::now()));

@@ -59,6 +59,14 @@ public:
     }
 
     static asio::awaitable<void> Run(std::shared_ptr<Acceptor> self) {
+        // However it ends: the accept that was under way has handed its socket to its link loop by then.
+        const struct Ended {
+            Acceptor& acceptor;
+            ~Ended() {
+                acceptor.hasEnded = true;
+                Invoke(acceptor.whenEnded);
+            }
+        } ended{*self};
         while (self->socket.is_open()) {
             EventLoop& linkLoop = *self->options.linkLoops[self->nextLinkLoop++ % self->options.linkLoops.size()];
             boost::system::error_code error;
@@ -66,6 +74,7 @@ public:
             tcp::socket accepted = co_await self->socket.async_accept(linkLoop.Context(), peer,
                                                                       asio::redirect_error(use_awaitable, error));
             if (error) {
+                if (!self->socket.is_open()) break;
                 // Out of file descriptors, most likely: trying again at once would spin.
                 asio::steady_timer pause(self->loop.Context(), 100ms);
                 co_await pause.async_wait(use_awaitable);
@@ -83,6 +92,13 @@ public:
     }
 
     tcp::acceptor& Socket() { return socket; }
+
+    /// Closes the port, and calls `then` once the accepting has ended.
+    void Close(Action then) {
+        whenEnded = std::move(then);
+        socket.close();
+        if (hasEnded) Invoke(whenEnded);
+    }
 
 private:
     using PlainLink = BeastLink<tcp::socket>;
@@ -145,6 +161,8 @@ private:
     Options options;
     tcp::acceptor socket;
     std::size_t nextLinkLoop = 0;
+    bool hasEnded = false;
+    Action whenEnded;
 };
 
 Listener::Listener(EventLoop& loop, Options options)
@@ -152,8 +170,8 @@ Listener::Listener(EventLoop& loop, Options options)
     asio::co_spawn(loop.Context(), Acceptor::Run(acceptor), asio::detached);
 }
 
-void Listener::Close() {
-    acceptor->Socket().close();
+void Listener::Close(Action then) {
+    acceptor->Close(std::move(then));
 }
 
 }  // namespace gabblo

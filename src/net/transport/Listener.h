@@ -55,8 +55,9 @@ public:
 
     std::uint16_t Port() const { return port; }
 
-    /// On its loop's thread: frees the port. Open links are left alone.
-    void Close();
+    /// On its loop's thread: frees the port, and calls `then` there once accepting has ended, so that no socket is
+    /// handed to a link loop any more. Open links are left alone.
+    void Close(Action then = {});
 
 private:
     class Acceptor;
