@@ -141,7 +141,9 @@ window = screen.create_resource_object("window", int(sys.argv[1]))
 delete = screen.intern_atom("WM_DELETE_WINDOW")
 window.send_event(protocol.event.ClientMessage(window=window, client_type=screen.intern_atom("WM_PROTOCOLS"),
                                                data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-screen.flush()
+# A round trip, not a flush: on a busy machine, a message only flushed before this client hung up was at times never
+# delivered, and the game waited for a close that had not come.
+screen.sync()
 EOF
     local closed
     closed=$(date +%s%N)
