@@ -1,7 +1,11 @@
 #include "server/GameServer.h"
 
+#include <cerrno>
 #include <future>
 #include <limits>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/JsonRecord.h"
@@ -49,6 +53,13 @@ std::vector<EventLoop*> Pointers(const std::vector<std::unique_ptr<EventLoop>>& 
     return pointers;
 }
 
+// Linux keeps a nice value for each thread, and this changes only the calling one's.
+void LowerThisThread(int steps) {
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, gettid());
+    if (errno == 0) setpriority(PRIO_PROCESS, gettid(), nice + steps);
+}
+
 }  // namespace
 
 struct GameServer::Parts {
@@ -73,6 +84,14 @@ struct GameServer::Parts {
                                   rooms.Accept(std::move(link), static_cast<Census::Place&>(guest), linkLoop);
                               }}),
           url("http://" + gabblo::Url{.host = options.host, .port = listener.Port()}.Authority()) {
+        if (options.networkNiceness > 0) {
+            // Threads take their priority from the thread that starts them, so the scorers start here, before the
+            // others are lowered.
+            rooms.StartScorers();
+            const int steps = options.networkNiceness;
+            loop.Post([steps] { LowerThisThread(steps); });
+            for (const auto& linkLoop : linkLoops) linkLoop->Post([steps] { LowerThisThread(steps); });
+        }
         loop.Post([this] { rooms.Tick(); });
     }
 

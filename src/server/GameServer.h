@@ -29,6 +29,10 @@ public:
         /// Threads that read and write the connections, beside the one that serves the rooms and those that score. With
         /// none, the rooms' thread does it too.
         unsigned linkThreads = 1;
+        /// Nice levels by which the threads that read and write the connections and serve the rooms stand below those
+        /// that score. Strangers' traffic keeps the former busy, bounded for each address but not in sum, while a
+        /// score is what a round's players wait for: on shared cores the scores go first. Zero keeps them level.
+        int networkNiceness = 0;
     };
 
     /// It is listening on return. Raises `std::runtime_error`, in one line, when the address is unusable or a file it

@@ -29,6 +29,10 @@ public:
     /// Tells every client and closes its connection.
     void ShutDown();
 
+    /// Starts every scoring thread now, from the calling thread, whose priority they take; otherwise each starts when
+    /// a take first needs it, from the loop's thread. Before anything is scored.
+    void StartScorers() { scorers.StartAll(); }
+
 private:
     struct Connection {
         std::shared_ptr<ServerSession> session;  ///< for the thread of `loop`

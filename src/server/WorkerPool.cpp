@@ -24,6 +24,11 @@ void WorkerPool::Post(Action job) {
     jobAdded.notify_one();
 }
 
+void WorkerPool::StartAll() {
+    const std::lock_guard lock(mutex);
+    while (threads.size() < maxThreads) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+}
+
 void WorkerPool::Work(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (true) {

@@ -20,6 +20,10 @@ public:
 
     void Post(Action job);
 
+    /// Starts the threads not yet started rather than as jobs need them, so that they take the calling thread's
+    /// priority and not that of whichever thread posts.
+    void StartAll();
+
 private:
     void Work(std::stop_token stop);
 

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         // Half the cores read and write, and the rest serve the rooms and score the takes. On one core, handing each
         // message between threads would only cost.
         options.linkThreads = WorkerPool::UsableCores() / 2;
+        options.networkNiceness = 10;
         ServeUntilSignalled(options);
     } catch (const CLI::Success& help) {
         return program.exit(help);

@@ -1,13 +1,18 @@
+#include <algorithm>
 #include <csignal>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "base/Files.h"
+#include "base/Text.h"
 #include "net/ServerPaths.h"
 #include "net/SystemNetwork.h"
 #include "net/Url.h"
@@ -18,6 +23,7 @@
 #include "protocol/RoomConfig.h"
 #include "server/GameServer.h"
 #include "server/TrustedProxies.h"
+#include "server/WorkerPool.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 #include "voice/OpusVoice.h"
@@ -115,6 +121,30 @@ TEST_F(GameServerTest, ConnectionsAreBoundedAndTheirPlacesFreed) {
 
     first.socket.reset();
     while (!Fetch(server.Url(), ServerPaths::internetProbe).Succeeded()) std::this_thread::sleep_for(5ms);
+}
+
+// How many of this process's threads have each nice value.
+std::map<int, int> ThreadsByNice() {
+    std::map<int, int> counts;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const std::string stat = Files::Read(task.path() / "stat").value_or("");
+        if (stat.empty()) continue;  // a thread that has just ended
+        // The fields after the name, which may hold spaces, from the state on; the nice value is the 17th of them.
+        const std::vector<std::string> fields = Text::Split(stat.substr(stat.rfind(')') + 2), ' ');
+        ++counts[std::stoi(fields.at(16))];
+    }
+    return counts;
+}
+
+TEST_F(GameServerTest, TheScorersGoBeforeTheThreadsThatServeTheNetwork) {
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    std::map<int, int> expected = ThreadsByNice();
+    // The rooms' thread and both link threads stand back; the scorers, started from this thread, do not.
+    expected[nice] += static_cast<int>(WorkerPool::UsableCores());
+    expected[std::min(nice + 5, 19)] += 3;  // the least priority there is
+    const GameServer server({.linkThreads = 2, .networkNiceness = 5});
+    for (int tries = 0; ThreadsByNice() != expected && tries < 500; ++tries) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(ThreadsByNice(), expected);
 }
 
 TEST_F(GameServerTest, TheGamesOwnServerHoldsNoShares) {

@@ -1,15 +1,19 @@
 #include "net/transport/Listener.h"
 
+#include <cerrno>
 #include <optional>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "net/Url.h"
 #include "net/transport/BeastLink.h"
@@ -49,17 +53,18 @@ http::response<http::string_body> ToResponse(HttpReply reply) {
 
 }  // namespace
 
-class Listener::Acceptor {
+class Listener::Acceptor : public std::enable_shared_from_this<Acceptor> {
 public:
     Acceptor(EventLoop& loop, Options options)
         : loop(loop),
           options(std::move(options)),
           socket(Bind(loop.Context(), this->options.host, this->options.port)) {
         if (this->options.linkLoops.empty()) this->options.linkLoops.push_back(&loop);
+        socket.non_blocking(true);  // `AcceptOne` takes what is there and returns
     }
 
     static asio::awaitable<void> Run(std::shared_ptr<Acceptor> self) {
-        // However it ends: the accept that was under way has handed its socket to its link loop by then.
+        // However it ends: every socket accepted has been handed to its link loop by then.
         const struct Ended {
             Acceptor& acceptor;
             ~Ended() {
@@ -68,25 +73,22 @@ public:
             }
         } ended{*self};
         while (self->socket.is_open()) {
-            EventLoop& linkLoop = *self->options.linkLoops[self->nextLinkLoop++ % self->options.linkLoops.size()];
             boost::system::error_code error;
-            tcp::endpoint peer;
-            tcp::socket accepted = co_await self->socket.async_accept(linkLoop.Context(), peer,
-                                                                      asio::redirect_error(use_awaitable, error));
-            if (error) {
-                if (!self->socket.is_open()) break;
-                // Out of file descriptors, most likely: trying again at once would spin.
-                asio::steady_timer pause(self->loop.Context(), 100ms);
-                co_await pause.async_wait(use_awaitable);
-            } else if (std::shared_ptr<Guest> guest = self->options.onConnect(peer.address().to_string())) {
-                auto link = std::make_shared<PlainLink>(linkLoop, self->options.maxFrameBytes, self->OnOwnLoop(guest),
-                                                        std::move(accepted));
-                guest->close = [weak = std::weak_ptr(link), &linkLoop] {
-                    linkLoop.Post([weak] {
-                        if (const auto open = weak.lock()) open->Abort();
-                    });
-                };
-                asio::co_spawn(linkLoop.Context(), Serve(self, std::move(link), *guest, linkLoop), asio::detached);
+            switch (self->AcceptOne()) {
+                case Backlog::Empty:
+                    // Only once none is left, since the port's readiness is reported once for each arrival.
+                    co_await self->socket.async_wait(tcp::acceptor::wait_read,
+                                                     asio::redirect_error(use_awaitable, error));
+                    break;
+                // One a turn, like everything else on the loop. Taking dials faster only moves the botnet's from the
+                // kernel's backlog, where a surplus costs this thread nothing, to this thread.
+                case Backlog::Left: co_await asio::post(self->loop.Context(), use_awaitable); break;
+                case Backlog::Failed: {
+                    // Out of file descriptors, most likely: trying again at once would spin.
+                    asio::steady_timer pause(self->loop.Context(), 100ms);
+                    co_await pause.async_wait(use_awaitable);
+                    break;
+                }
             }
         }
     }
@@ -102,6 +104,45 @@ public:
 
 private:
     using PlainLink = BeastLink<tcp::socket>;
+
+    enum class Backlog { Empty, Left, Failed };
+
+    // A dial that `onConnect` refuses is closed as it came, a bare descriptor: it costs the system calls that accept
+    // and close it, and no socket object, registration or coroutine.
+    Backlog AcceptOne() {
+        if (!socket.is_open()) return Backlog::Empty;
+        tcp::endpoint peer;
+        socklen_t size = static_cast<socklen_t>(peer.capacity());
+        const int descriptor = accept4(socket.native_handle(), peer.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return Backlog::Empty;
+            // The peer gave up before it was taken, or a signal came: the next one may be fine.
+            return errno == ECONNABORTED || errno == EINTR || errno == EPROTO ? Backlog::Left : Backlog::Failed;
+        }
+        peer.resize(size);
+        const std::shared_ptr<Guest> guest = options.onConnect(peer.address().to_string());
+        if (!guest) {
+            close(descriptor);
+            return Backlog::Left;
+        }
+        EventLoop& linkLoop = *options.linkLoops[nextLinkLoop++ % options.linkLoops.size()];
+        tcp::socket opened(linkLoop.Context());
+        boost::system::error_code error;
+        opened.assign(peer.protocol(), descriptor, error);
+        if (error) {
+            close(descriptor);
+            return Backlog::Left;
+        }
+        auto link = std::make_shared<PlainLink>(linkLoop, options.maxFrameBytes, OnOwnLoop(guest), std::move(opened));
+        guest->close = [weak = std::weak_ptr(link), &linkLoop] {
+            linkLoop.Post([weak] {
+                if (const auto open = weak.lock()) open->Abort();
+            });
+        };
+        asio::co_spawn(linkLoop.Context(), Serve(shared_from_this(), std::move(link), *guest, linkLoop),
+                       asio::detached);
+        return Backlog::Left;
+    }
 
     // Any error ends this connection and nothing else. The link holds `guest`. On `linkLoop`, but for the owner's
     // callbacks.
