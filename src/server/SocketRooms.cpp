@@ -36,10 +36,10 @@ void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, Event
                            const std::string& event, const Json& arguments, const ServerSession::Reply& answer) {
         if (event != roomRequestEvent) return answer(nullptr);
         if (!budget->Allow(arguments, answer, SteadySeconds())) return;
-        ServerSession::Reply reply = [&linkLoop, answer](const Json& answered) {
-            linkLoop.Post([answer, answered] { answer(answered); });
+        ServerSession::Reply reply = [this, &linkLoop, answer](const Json& answered) {
+            Hand(loop, linkLoop, [answer, answered] { answer(answered); });
         };
-        loop.Post([this, id, address, arguments, reply = std::move(reply)]() mutable {
+        Hand(linkLoop, loop, [this, id, address, arguments, reply = std::move(reply)]() mutable {
             if (!connections.contains(id)) return;
             const Action serve = [this, id, arguments = std::move(arguments), reply] {
                 if (connections.contains(id)) rooms.Serve(id, arguments, reply);
@@ -61,7 +61,12 @@ void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, Event
 }
 
 void SocketRooms::OnItsLoop(const Connection& connection, std::function<void(ServerSession&)> action) {
-    connection.loop->Post([session = connection.session, action = std::move(action)] { action(*session); });
+    Hand(loop, *connection.loop, [session = connection.session, action = std::move(action)] { action(*session); });
+}
+
+void SocketRooms::Hand(EventLoop& from, EventLoop& to, Action action) {
+    if (&from == &to) return action();
+    to.Post(std::move(action));
 }
 
 // A turn at a time, so that reading what the others send goes on in between.

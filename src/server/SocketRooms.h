@@ -40,8 +40,11 @@ private:
         std::function<void(Presence)> report;  ///< to the census
     };
 
-    /// Runs `action` on the connection's thread with its session.
-    static void OnItsLoop(const Connection& connection, std::function<void(ServerSession&)> action);
+    /// Runs `action` on the connection's thread with its session, from the loop's thread.
+    void OnItsLoop(const Connection& connection, std::function<void(ServerSession&)> action);
+    /// Runs `action` on the thread of `to`, from that of `from`: at once when they are one loop, as on one core, where
+    /// a post would only queue it behind everything else that the loop has to do. Handing over keeps the order.
+    static void Hand(EventLoop& from, EventLoop& to, Action action);
 
     double Now() override { return SteadySeconds(); }
     void ServeTurn();
