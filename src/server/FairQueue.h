@@ -57,7 +57,7 @@ private:
     void ForgetIfSpent(const std::string& address);
 
     std::map<std::string, Account> accounts;
-    std::map<Key, std::string> ready;  ///< the addresses with items, the least charged first
+    std::map<Key, std::string> ready;               ///< the addresses with items, the least charged first
     std::set<std::pair<double, std::string>> idle;  ///< addresses with nothing pending but charged beyond `begun`
     double begun = 0;                               ///< the start tag of the latest item taken
     std::size_t takenCount = 0;                     ///< of all addresses

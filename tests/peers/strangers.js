@@ -434,7 +434,8 @@ async function seatInRound(address) {
 async function scorers() {
     const take = require("fs").readFileSync(takeFile);
     const addresses = Array.from({ length: 16 }, (_, i) => `127.0.1.${i + 1}`);
-    const flooders = (await Promise.all(addresses.map((a) => Promise.all(Array.from({ length: 8 }, () => seatInRound(a)))))).flat();
+    const seatsOf = (address) => Promise.all(Array.from({ length: 8 }, () => seatInRound(address)));
+    const flooders = (await Promise.all(addresses.map(seatsOf))).flat();
     const player = await seatInRound("127.0.0.3");
 
     let scored = 0;
@@ -459,12 +460,13 @@ async function scorers() {
 async function takesWaiting() {
     const take = require("fs").readFileSync(takeFile);
     const seats = await Promise.all(Array.from({ length: 6 }, () => seatInRound("127.0.0.2")));
-    const answers = await Promise.all(seats.map((socket) => ask(socket, SubmitClip, { round: 1, durationMs: 5000 }, take)));
+    const submit = (socket) => ask(socket, SubmitClip, { round: 1, durationMs: 5000 }, take);
+    const answers = await Promise.all(seats.map(submit));
     assert.ok(answers.includes(RateLimited), `answers ${answers}`);
     for (const [i, socket] of seats.entries()) {
         while (answers[i] === RateLimited) {
             await pause(100);
-            answers[i] = await ask(socket, SubmitClip, { round: 1, durationMs: 5000 }, take);
+            answers[i] = await submit(socket);
         }
         assert.equal(answers[i], Ok);
     }

@@ -72,7 +72,10 @@ TEST(FairQueueTest, ServesTheAddressChargedLeastLatelyFirst) {
         {"a backlog delays a newcomer by one item", "aaaab......", {{'a', 1}, {'b', 1}}, "abaaa"},
         {"a dear item counts as several cheap ones", "aabbbb......", {{'a', 3}, {'b', 1}}, "abbbab"},
         {"a newcomer starts level with the work begun", "aaaa..bb....", {{'a', 1}, {'b', 1}}, "aababa"},
-        {"one who waited while others were served banks nothing", "aaaaaa...bbb......", {{'a', 1}, {'b', 1}}, "aaabababa"},
+        {"one who waited while others were served banks nothing",
+         "aaaaaa...bbb......",
+         {{'a', 1}, {'b', 1}},
+         "aaabababa"},
         {"with nothing pending, what was charged is forgotten", "aa..abab....", {{'a', 5}, {'b', 1}}, "aaabba"},
     };
     for (const Case& test : cases) {

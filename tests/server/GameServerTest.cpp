@@ -295,14 +295,16 @@ TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
     const std::vector<std::uint8_t> clip = OpusVoice::Encode(std::vector<float>(8000, 0.1f), 16000);
     Files::WriteAtomically(folder / "clip", std::string(clip.begin(), clip.end()));
     std::vector<float> voice(16000 * 8);
-    for (std::size_t i = 0; i < voice.size(); ++i) voice[i] = 0.3f * std::sin(static_cast<float>(i) * (0.05f + 1e-6f * static_cast<float>(i)));
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        voice[i] = 0.3f * std::sin(static_cast<float>(i) * (0.05f + 1e-6f * static_cast<float>(i)));
     const std::vector<std::uint8_t> take = OpusVoice::Encode(voice, 16000);
     Files::WriteAtomically(folder / "take", std::string(take.begin(), take.end()));
     GameServer::Options options = GetParam().options;
     options.linkThreads = 3;  // as a public server reads and writes, beside the rooms' thread
     const GameServer server(options);
-    EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name, folder / "clip", folder / "take"}).ReadToEnd(),
-              "ok\n");
+    EXPECT_EQ(
+        StartNodePeer("strangers.js", {server.Url(), GetParam().name, folder / "clip", folder / "take"}).ReadToEnd(),
+        "ok\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -439,8 +441,10 @@ TEST_F(GameServerTest, ProgramSaysGoodbyeAndCanRestartOnItsPort) {
 // Ten levels unless told otherwise, and none with 0.
 TEST_F(GameServerTest, ProgramLowersItsNetworkThreadsAsItIsTold) {
     const int nice = getpriority(PRIO_PROCESS, 0);
-    for (const auto& [arguments, lowered] : std::vector<std::pair<std::vector<std::string>, int>>{
-             {{}, std::min(nice + 10, 19)}, {{"--network-niceness", "3"}, std::min(nice + 3, 19)}, {{"--network-niceness", "0"}, nice}}) {
+    for (const auto& [arguments, lowered] :
+         std::vector<std::pair<std::vector<std::string>, int>>{{{}, std::min(nice + 10, 19)},
+                                                               {{"--network-niceness", "3"}, std::min(nice + 3, 19)},
+                                                               {{"--network-niceness", "0"}, nice}}) {
         std::vector<std::string> command{program, "--listen", "127.0.0.1:0"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         ChildProcess server(command);

@@ -70,19 +70,19 @@ void Match::Submit(ConnectionId connection, int round, std::vector<std::uint8_t>
     // Set before it is handed over, for a host may score it at once.
     player.attempt.step = Step::Scoring;
     player.attempt.clip = Base64::Encode(clip);
-    const bool isTaken = context.host.Score(
-        player.address, Current().sound->clip, std::move(clip),
-        [weak = weak_from_this(), seat = player.number, onDone](std::optional<TakeScore> score) {
-            onDone(score ? RoomError::Ok : RoomError::BadRequest);
-            const std::shared_ptr<Match> match = weak.lock();
-            if (!match) return;
+    const bool isTaken =
+        context.host.Score(player.address, Current().sound->clip, std::move(clip),
+                           [weak = weak_from_this(), seat = player.number, onDone](std::optional<TakeScore> score) {
+                               onDone(score ? RoomError::Ok : RoomError::BadRequest);
+                               const std::shared_ptr<Match> match = weak.lock();
+                               if (!match) return;
 
-            Attempt& attempt = match->At(seat)->attempt;
-            attempt.step = Step::Done;
-            attempt.score = score.value_or(TakeScore());
-            if (!score) attempt.clip.clear();
-            match->Tick();
-        });
+                               Attempt& attempt = match->At(seat)->attempt;
+                               attempt.step = Step::Done;
+                               attempt.score = score.value_or(TakeScore());
+                               if (!score) attempt.clip.clear();
+                               match->Tick();
+                           });
     if (isTaken) return;
     // The address has its share of the scorers waiting; the game sends the take again.
     player.attempt.step = Step::Recording;
