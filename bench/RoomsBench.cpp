@@ -14,9 +14,10 @@ public:
     double Now() override { return now; }
     void Push(ConnectionId, const Json&) override {}
     void Drop(ConnectionId) override {}
-    void Score(const AudioClip&, std::vector<std::uint8_t>,
+    bool Score(const std::string&, const AudioClip&, std::vector<std::uint8_t>,
                std::function<void(std::optional<TakeScore>)> onScored) override {
         onScored(std::nullopt);
+        return true;
     }
 
     double now = 0;

@@ -1,6 +1,8 @@
 #include "server/GameServer.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <future>
 #include <limits>
 
@@ -9,11 +11,13 @@
 
 #include "base/Files.h"
 #include "base/JsonRecord.h"
+#include "base/Log.h"
 #include "net/Url.h"
 #include "net/transport/Listener.h"
 #include "server/Census.h"
 #include "server/Endpoints.h"
 #include "server/SocketRooms.h"
+#include "server/WorkerPool.h"
 
 namespace gabblo {
 namespace {
@@ -29,6 +33,7 @@ RoomRules WithShares(RoomRules rules, bool sharesPerAddress) {
         rules.maxRoomsPerAddress = rules.maxRooms;
         rules.guessBurst = std::numeric_limits<double>::infinity();
         rules.requestBurstPerAddress = std::numeric_limits<double>::infinity();
+        rules.takesWaitingPerAddress = std::numeric_limits<int>::max();
     }
     return rules;
 }
@@ -57,7 +62,20 @@ std::vector<EventLoop*> Pointers(const std::vector<std::unique_ptr<EventLoop>>& 
 void LowerThisThread(int steps) {
     errno = 0;
     const int nice = getpriority(PRIO_PROCESS, gettid());
-    if (errno == 0) setpriority(PRIO_PROCESS, gettid(), nice + steps);
+    if (errno == 0 && setpriority(PRIO_PROCESS, gettid(), nice + steps) == 0) return;
+    static std::atomic<bool> isTold = false;
+    if (!isTold.exchange(true)) {
+        Log::Warning("[GameServer] The network's threads keep their priority ({}): the scorers do not go first",
+                     std::strerror(errno));
+    }
+}
+
+// Scorers that went first on every core would leave the threads that read the network only what ten nice levels give
+// beside a backlog, a tenth of each core. One fewer leaves a core that no scorer holds, which the scheduler hands to
+// those threads as soon as it is idle.
+unsigned ScorerThreads(int networkNiceness) {
+    const unsigned cores = WorkerPool::UsableCores();
+    return networkNiceness > 0 && cores > 1 ? cores - 1 : cores;
 }
 
 }  // namespace
@@ -70,7 +88,8 @@ struct GameServer::Parts {
           connectionRules(WithShares(options.connectionRules, options.sharesPerAddress)),
           dials(connectionRules.dialsPerSecondPerAddress, connectionRules.dialBurstPerAddress),
           census(std::make_shared<Census>(options.connectionRules, proxies, options.sharesPerAddress)),
-          rooms(loop, RoomContent::Load(), WithShares(options.rules, options.sharesPerAddress), connectionRules),
+          rooms(loop, RoomContent::Load(), WithShares(options.rules, options.sharesPerAddress), connectionRules,
+                ScorerThreads(options.networkNiceness)),
           listener(loop, {.host = options.host,
                           .port = options.port,
                           .maxFrameBytes = options.connectionRules.maxFrameBytes,

@@ -8,7 +8,7 @@
 namespace gabblo {
 
 SocketRooms::SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& roomRules,
-                         ConnectionRules connectionRules)
+                         ConnectionRules connectionRules, unsigned scorerThreads)
     : loop(loop),
       content(std::move(content)),
       roomRules(roomRules),
@@ -18,8 +18,7 @@ SocketRooms::SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& 
       addressFrames(std::make_shared<AddressBuckets>(connectionRules.framesPerSecondPerAddress,
                                                      connectionRules.frameBurstPerAddress)),
       rooms(*this, this->content, roomRules, addressRequests),
-      // The network's thread needs little. More scorers than cores would only share them out.
-      scorers(WorkerPool::UsableCores()) {}
+      scorers(scorerThreads, static_cast<std::size_t>(roomRules.takesWaitingPerAddress)) {}
 
 void SocketRooms::Tick() {
     nextTick = loop.After(std::chrono::milliseconds(50), [this] { Tick(); });
@@ -102,9 +101,9 @@ void SocketRooms::Report(ConnectionId connection, Presence presence) {
     if (const auto found = connections.find(connection); found != connections.end()) found->second.report(presence);
 }
 
-void SocketRooms::Score(const AudioClip& sample, std::vector<std::uint8_t> clip,
+bool SocketRooms::Score(const std::string& address, const AudioClip& sample, std::vector<std::uint8_t> clip,
                         std::function<void(std::optional<TakeScore>)> onScored) {
-    scorers.Post([this, &sample, clip = std::move(clip), onScored = std::move(onScored)]() mutable {
+    return scorers.Post(address, [this, &sample, clip = std::move(clip), onScored = std::move(onScored)]() mutable {
         // The round waits for this answer, so there is one whatever happens.
         std::optional<TakeScore> score;
         Log::Guarded([&] { score = ScoreTake(sample, clip); });

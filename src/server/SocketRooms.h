@@ -18,7 +18,10 @@ namespace gabblo {
 /// and the links' loops, before destroying it.
 class SocketRooms : private RoomHost {
 public:
-    SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& roomRules, ConnectionRules connectionRules);
+    /// Takes are scored on `scorerThreads` threads, by address in turn, at most `takesWaitingPerAddress` of an address
+    /// at once.
+    SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& roomRules, ConnectionRules connectionRules,
+                unsigned scorerThreads);
 
     /// Starts the clock.
     void Tick();
@@ -51,7 +54,7 @@ private:
     void Push(ConnectionId connection, const Json& envelope) override;
     void Drop(ConnectionId connection) override;
     void Report(ConnectionId connection, Presence presence) override;
-    void Score(const AudioClip& sample, std::vector<std::uint8_t> clip,
+    bool Score(const std::string& address, const AudioClip& sample, std::vector<std::uint8_t> clip,
                std::function<void(std::optional<TakeScore>)> onScored) override;
 
     EventLoop& loop;

@@ -1,6 +1,7 @@
 #include "server/WorkerPool.h"
 
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 #include <sched.h>
@@ -8,6 +9,16 @@
 #include "base/Log.h"
 
 namespace gabblo {
+namespace {
+
+// Of this thread alone, so that a job is not charged for the time that others had the core.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 unsigned WorkerPool::UsableCores() {
     cpu_set_t cores;
@@ -15,13 +26,16 @@ unsigned WorkerPool::UsableCores() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
-void WorkerPool::Post(Action job) {
+bool WorkerPool::Post(const std::string& address, Action job) {
     const std::lock_guard lock(mutex);
-    jobs.push_back(std::move(job));
-    if (jobs.size() > idleThreads && threads.size() < maxThreads) {
+    if (jobs.Pending(address) >= maxPendingPerAddress) return false;
+    jobs.Push(address, std::move(job));
+    ++waitingJobs;
+    if (waitingJobs > idleThreads && threads.size() < maxThreads) {
         threads.emplace_back([this](std::stop_token stop) { Work(stop); });
     }
     jobAdded.notify_one();
+    return true;
 }
 
 void WorkerPool::StartAll() {
@@ -33,15 +47,20 @@ void WorkerPool::Work(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (true) {
         ++idleThreads;
-        jobAdded.wait(lock, stop, [this] { return !jobs.empty(); });
+        jobAdded.wait(lock, stop, [this] { return !jobs.IsEmpty(); });
         --idleThreads;
         if (stop.stop_requested()) return;
 
-        Action job = std::move(jobs.front());
-        jobs.pop_front();
+        const double charged = typicalSeconds;
+        FairQueue::Taken job = *jobs.Take(charged);
+        --waitingJobs;
         lock.unlock();
-        Log::Guarded(std::exchange(job, nullptr));
+        const double start = ThreadSeconds();
+        Log::Guarded(std::exchange(job.work, nullptr));
+        const double seconds = ThreadSeconds() - start;
         lock.lock();
+        jobs.Finish(job.address, seconds - charged);
+        typicalSeconds = typicalSeconds == 0 ? seconds : (7 * typicalSeconds + seconds) / 8;
     }
 }
 

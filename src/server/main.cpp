@@ -58,6 +58,13 @@ int main(int argc, char** argv) {
                     "A proxy, by address or CIDR block, whose X-Forwarded-For names the client; repeatable")
         ->option_text("ADDR")
         ->allow_extra_args(false);
+    options.networkNiceness = 10;
+    program
+        .add_option("--network-niceness", options.networkNiceness,
+                    "Nice levels by which the threads that serve the network stand below those that score, so that "
+                    "on busy cores a round's scores go first; 0 keeps them level")
+        ->option_text("N [10]")
+        ->check(CLI::Range(0, 19));
     try {
         program.parse(argc, argv);
         SetAddress(options, address);
@@ -69,7 +76,6 @@ int main(int argc, char** argv) {
         // Half the cores read and write, and the rest serve the rooms and score the takes. On one core, handing each
         // message between threads would only cost.
         options.linkThreads = WorkerPool::UsableCores() / 2;
-        options.networkNiceness = 10;
         ServeUntilSignalled(options);
     } catch (const CLI::Success& help) {
         return program.exit(help);

@@ -81,9 +81,10 @@ void FakeNetwork::Drop(ConnectionId connection) {
     connections[connection]->Cut();
 }
 
-void FakeNetwork::Score(const AudioClip& sample, std::vector<std::uint8_t> clip,
+bool FakeNetwork::Score(const std::string&, const AudioClip& sample, std::vector<std::uint8_t> clip,
                         std::function<void(std::optional<TakeScore>)> onScored) {
     onScored(ScoreTake(sample, clip));
+    return true;
 }
 
 WebResponse FakeNetwork::Answer(const std::string& url) const {

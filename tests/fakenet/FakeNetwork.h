@@ -82,7 +82,7 @@ private:
 
     void Push(ConnectionId connection, const Json& envelope) override;
     void Drop(ConnectionId connection) override;
-    void Score(const AudioClip& sample, std::vector<std::uint8_t> clip,
+    bool Score(const std::string& address, const AudioClip& sample, std::vector<std::uint8_t> clip,
                std::function<void(std::optional<TakeScore>)> onScored) override;
 
     bool IsServerReachable() const { return serverUp && reachability != Reachability::NotReachable; }

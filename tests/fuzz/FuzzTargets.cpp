@@ -114,9 +114,10 @@ private:
 
     void Drop(ConnectionId connection) override { ended.insert(connection); }
 
-    void Score(const AudioClip&, std::vector<std::uint8_t>,
+    bool Score(const std::string&, const AudioClip&, std::vector<std::uint8_t>,
                std::function<void(std::optional<TakeScore>)> onScored) override {
         scoring.push_back(std::move(onScored));
+        return true;
     }
 
     std::array<Player, 4> players{{{0}, {1}, {2}, {3}}};

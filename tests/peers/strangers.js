@@ -1,10 +1,10 @@
 // Reference clients at loopback addresses of their own, one of them trying to crowd out the others.
-// Prints "ok" or what went wrong. Usage: strangers.js URL CASE CLIP_FILE
+// Prints "ok" or what went wrong. Usage: strangers.js URL CASE CLIP_FILE TAKE_FILE (a take of full size)
 const assert = require("assert").strict;
 const { once } = require("events");
 const http = require("http");
 const { io } = require("socket.io-client");
-const [url, name, clipFile] = process.argv.slice(2);
+const [url, name, clipFile, takeFile] = process.argv.slice(2);
 
 const [Ok, BadRequest, NotFound, RoomPlaying, SessionExpired, RateLimited, ServerBusy] = [0, 1, 3, 5, 13, 14, 15];
 const [CreateRoom, JoinRoom, SetReady, StartMatch, FindMatch, CancelFind, Resume] = [101, 102, 105, 106, 301, 302, 502];
@@ -419,6 +419,68 @@ async function siblings() {
     assert.equal(await ask(newcomer, CreateRoom, {}), RateLimited, "the siblings spent the address's requests");
 }
 
+// A lone player against a bot, its first round loaded and prepared.
+async function seatInRound(address) {
+    const [player] = await connectMany(1, address);
+    assert.equal(await ask(player, FindMatch, { profile: profile() }), Ok);
+    await nextPush(player, MatchStart);
+    assert.equal(await ask(player, RoundLoaded, { round: 1 }), Ok);
+    await nextPush(player, RoundPrepare);
+    return player;
+}
+
+// Sixteen addresses hand the scorers eight full-size takes each, of seats of their own. A player's take, sent after
+// all of theirs, waits behind at most one of each address and those being scored, never behind their backlog.
+async function scorers() {
+    const take = require("fs").readFileSync(takeFile);
+    const addresses = Array.from({ length: 16 }, (_, i) => `127.0.1.${i + 1}`);
+    const seatsOf = (address) => Promise.all(Array.from({ length: 8 }, () => seatInRound(address)));
+    const flooders = (await Promise.all(addresses.map(seatsOf))).flat();
+    const player = await seatInRound("127.0.0.3");
+
+    let scored = 0;
+    const flood = flooders.map(async (socket) => {
+        assert.equal(await ask(socket, SubmitClip, { round: 1, durationMs: 5000 }, take), Ok, "a flooder's take");
+        ++scored;
+    });
+    // Answered after the take before it on the same connection has been handed to the scorers.
+    await Promise.all(flooders.map((socket) => ask(socket, RoundLoaded, { round: 1 })));
+    const waiting = flooders.length - scored;
+    assert.ok(waiting >= 64, `the flood was scored before the player's take came (${waiting} waiting)`);
+    assert.equal(await ask(player, SubmitClip, { round: 1, durationMs: 5000 }, take), Ok);
+    // One of each address, one for each scorer, and the answers on their way; in one queue for all, every one.
+    const ahead = scored - (flooders.length - waiting);
+    assert.ok(ahead < waiting / 2, `${ahead} of the ${waiting} takes waiting went first`);
+    await Promise.all(flood);
+}
+
+// The server lets an address have 2 takes waiting to be scored; a third is answered RateLimited, and taken when sent
+// again once one is scored, as the game does.
+async function takesWaiting() {
+    const take = require("fs").readFileSync(takeFile);
+    const seats = await Promise.all(Array.from({ length: 6 }, () => seatInRound("127.0.0.2")));
+    const submit = (socket) => ask(socket, SubmitClip, { round: 1, durationMs: 5000 }, take);
+    const answers = await Promise.all(seats.map(submit));
+    assert.ok(answers.includes(RateLimited), `answers ${answers}`);
+    for (const [i, socket] of seats.entries()) {
+        while (answers[i] === RateLimited) {
+            await pause(100);
+            answers[i] = await submit(socket);
+        }
+        assert.equal(answers[i], Ok);
+    }
+}
+
+// A turn takes at least 1000 s here, so a client that asks for the next round as soon as it is revealed waits for it.
+async function pace() {
+    const clip = require("fs").readFileSync(clipFile);
+    const player = await seatInRound("127.0.0.2");
+    assert.equal(await ask(player, SubmitClip, { round: 1, durationMs: 500 }, clip), Ok);
+    await nextPush(player, RoundReveal);
+    assert.equal(await ask(player, RoundLoaded, { round: 2 }), Ok);
+    assert.ok(!player.pushes.some((push) => push.cmd === RoundPrepare && push.data.round === 2), "round 2 began");
+}
+
 // The server lets an address dial 3 times, and hardly once more for a long while, whatever it hangs up.
 async function dials() {
     for (let i = 0; i < 3; ++i) (await connect("127.0.0.2")).close();
@@ -447,6 +509,9 @@ const cases = {
     resumeFlood,
     siblings,
     dials,
+    scorers,
+    takesWaiting,
+    pace,
 };
 cases[name]()
     .then(() => console.log("ok"), console.log)

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "server/FairQueue.h"
@@ -56,6 +58,54 @@ TEST(FairQueueTest, WorkThatRaisesIsAnsweredAndTheRestServed) {
     queue.ServeTurn();
     EXPECT_THAT(heard, testing::ElementsAre("a failed", "b", "a"));
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+// Each step pushes an item for an address, or `.` takes the next and charges it what its address's items cost.
+TEST(FairQueueTest, ServesTheAddressChargedLeastLatelyFirst) {
+    struct Case {
+        const char* name;
+        std::string steps;
+        std::map<char, double> costs;
+        std::string served;
+    };
+    const Case cases[] = {
+        {"a backlog delays a newcomer by one item", "aaaab......", {{'a', 1}, {'b', 1}}, "abaaa"},
+        {"a dear item counts as several cheap ones", "aabbbb......", {{'a', 3}, {'b', 1}}, "abbbab"},
+        {"a newcomer starts level with the work begun", "aaaa..bb....", {{'a', 1}, {'b', 1}}, "aababa"},
+        {"one who waited while others were served banks nothing",
+         "aaaaaa...bbb......",
+         {{'a', 1}, {'b', 1}},
+         "aaabababa"},
+        {"with nothing pending, what was charged is forgotten", "aa..abab....", {{'a', 5}, {'b', 1}}, "aaabba"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        FairQueue queue;
+        std::string served;
+        for (const char step : test.steps) {
+            if (step != '.') {
+                queue.Push(std::string(1, step), [&served, step] { served += step; });
+                continue;
+            }
+            const std::optional<FairQueue::Taken> item = queue.Take();
+            if (!item) continue;
+            item->work();
+            queue.Finish(item->address, test.costs.at(item->address[0]) - 1);
+        }
+        EXPECT_EQ(served, test.served);
+        EXPECT_TRUE(queue.IsEmpty());
+    }
+}
+
+TEST(FairQueueTest, CountsWhatIsWaitingAndWhatIsTaken) {
+    FairQueue queue;
+    queue.Push("a", [] {});
+    queue.Push("a", [] {});
+    const std::optional<FairQueue::Taken> item = queue.Take();
+    EXPECT_EQ(queue.Pending("a"), 2u);
+    EXPECT_EQ(queue.Pending("b"), 0u);
+    queue.Finish(item->address);
+    EXPECT_EQ(queue.Pending("a"), 1u);
 }
 
 }  // namespace

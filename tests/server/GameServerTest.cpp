@@ -123,10 +123,10 @@ TEST_F(GameServerTest, ConnectionsAreBoundedAndTheirPlacesFreed) {
     while (!Fetch(server.Url(), ServerPaths::internetProbe).Succeeded()) std::this_thread::sleep_for(5ms);
 }
 
-// How many of this process's threads have each nice value.
-std::map<int, int> ThreadsByNice() {
+// How many of a process's threads have each nice value.
+std::map<int, int> ThreadsByNice(const std::string& process = "self") {
     std::map<int, int> counts;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + process + "/task")) {
         const std::string stat = Files::Read(task.path() / "stat").value_or("");
         if (stat.empty()) continue;  // a thread that has just ended
         // The fields after the name, which may hold spaces, from the state on; the nice value is the 17th of them.
@@ -139,8 +139,10 @@ std::map<int, int> ThreadsByNice() {
 TEST_F(GameServerTest, TheScorersGoBeforeTheThreadsThatServeTheNetwork) {
     const int nice = getpriority(PRIO_PROCESS, 0);
     std::map<int, int> expected = ThreadsByNice();
-    // The rooms' thread and both link threads stand back; the scorers, started from this thread, do not.
-    expected[nice] += static_cast<int>(WorkerPool::UsableCores());
+    // The rooms' thread and both link threads stand back; the scorers, started from this thread, do not, and leave
+    // them a core where there are several.
+    const auto cores = static_cast<int>(WorkerPool::UsableCores());
+    expected[nice] += cores > 1 ? cores - 1 : 1;
     expected[std::min(nice + 5, 19)] += 3;  // the least priority there is
     const GameServer server({.linkThreads = 2, .networkNiceness = 5});
     for (int tries = 0; ThreadsByNice() != expected && tries < 500; ++tries) std::this_thread::sleep_for(10ms);
@@ -292,10 +294,17 @@ class ServerUnderAttackTest : public GameServerTest, public testing::WithParamIn
 TEST_P(ServerUnderAttackTest, OneAddressLeavesTheOthersAlone) {
     const std::vector<std::uint8_t> clip = OpusVoice::Encode(std::vector<float>(8000, 0.1f), 16000);
     Files::WriteAtomically(folder / "clip", std::string(clip.begin(), clip.end()));
+    std::vector<float> voice(16000 * 8);
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        voice[i] = 0.3f * std::sin(static_cast<float>(i) * (0.05f + 1e-6f * static_cast<float>(i)));
+    const std::vector<std::uint8_t> take = OpusVoice::Encode(voice, 16000);
+    Files::WriteAtomically(folder / "take", std::string(take.begin(), take.end()));
     GameServer::Options options = GetParam().options;
     options.linkThreads = 3;  // as a public server reads and writes, beside the rooms' thread
     const GameServer server(options);
-    EXPECT_EQ(StartNodePeer("strangers.js", {server.Url(), GetParam().name, folder / "clip"}).ReadToEnd(), "ok\n");
+    EXPECT_EQ(
+        StartNodePeer("strangers.js", {server.Url(), GetParam().name, folder / "clip", folder / "take"}).ReadToEnd(),
+        "ok\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,7 +334,10 @@ INSTANTIATE_TEST_SUITE_P(
                           .requestBurstPerAddress = 10,
                           .quickMatchWait = 0,
                           .slack = 600,
-                          .shortestTurn = 0}}}),
+                          .shortestTurn = 0}}},
+        Attack{"scorers", {.rules = {.quickMatchWait = 0, .slack = 600}}},
+        Attack{"takesWaiting", {.rules = {.takesWaitingPerAddress = 2, .quickMatchWait = 0, .slack = 600}}},
+        Attack{"pace", {.rules = {.quickMatchWait = 0, .slack = 600, .shortestTurn = 1000}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TrustedProxiesTest, TheClientIsTheRightmostAddressThatIsNoTrustedProxy) {
@@ -426,13 +438,35 @@ TEST_F(GameServerTest, ProgramSaysGoodbyeAndCanRestartOnItsPort) {
     EXPECT_TRUE(Fetch(url, ServerPaths::remoteConfig).Succeeded());
 }
 
+// Ten levels unless told otherwise, and none with 0.
+TEST_F(GameServerTest, ProgramLowersItsNetworkThreadsAsItIsTold) {
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    for (const auto& [arguments, lowered] :
+         std::vector<std::pair<std::vector<std::string>, int>>{{{}, std::min(nice + 10, 19)},
+                                                               {{"--network-niceness", "3"}, std::min(nice + 3, 19)},
+                                                               {{"--network-niceness", "0"}, nice}}) {
+        std::vector<std::string> command{program, "--listen", "127.0.0.1:0"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess server(command);
+        ASSERT_THAT(server.ReadLine(), StartsWith("listening on"));
+        const auto isLowered = [&] { return ThreadsByNice(std::to_string(server.Id())).contains(lowered); };
+        for (int tries = 0; !isLowered() && tries < 500; ++tries) std::this_thread::sleep_for(10ms);
+        EXPECT_TRUE(isLowered()) << lowered;
+        EXPECT_EQ(ThreadsByNice(std::to_string(server.Id())).size(), lowered == nice ? 1u : 2u);
+        server.Signal(SIGTERM);
+        EXPECT_EQ(server.Wait(), 0);
+    }
+}
+
 TEST_F(GameServerTest, ProgramAnswersBadOptionsInOneLine) {
     Files::WriteAtomically(folder / "list.json", "[]");
     const std::pair<std::string, std::string> cases[] = {{"--listen", "nonsense"},
                                                          {"--listen", "127.0.0.1:70000"},
                                                          {"--remote-config", folder / "missing.json"},
                                                          {"--remote-config", folder / "list.json"},
-                                                         {"--trusted-proxy", "10.0.0.0/99"}};
+                                                         {"--trusted-proxy", "10.0.0.0/99"},
+                                                         {"--network-niceness", "20"},
+                                                         {"--network-niceness", "ten"}};
     for (const auto& [option, value] : cases) {
         ChildProcess server({program, option, value});
         EXPECT_THAT(server.ReadLine(), HasSubstr(std::filesystem::path(value).filename()));

@@ -38,7 +38,7 @@ Match::Match(const RoomContext& context, Setup setup)
     for (const Seat& seat : setup.seats) players.push_back({seat, seat.isBot ? "" : Secrets::NewToken()});
     PickSounds(setup.rounds);
     for (const Player& player : players) Send(player, BuildEnvelope(RoomCommand::MatchStart, Snapshot(player)));
-    BeginRound(context.rules.sceneLoad + (isQuickMatch ? context.rules.versusIntro : 0));
+    BeginRound(context.rules.sceneLoad + (isQuickMatch ? context.rules.versusIntro : 0), 0);
 }
 
 RoomError Match::RoundLoaded(ConnectionId connection, int round) {
@@ -67,20 +67,27 @@ void Match::Submit(ConnectionId connection, int round, std::vector<std::uint8_t>
     if (round < roundNumber || !IsPlayingRound()) return onDone(RoomError::LateSubmit);
     if (phase != Phase::Recording || player.attempt.step != Step::Recording) return onDone(RoomError::BadRequest);
 
+    // Set before it is handed over, for a host may score it at once.
     player.attempt.step = Step::Scoring;
     player.attempt.clip = Base64::Encode(clip);
-    context.host.Score(Current().sound->clip, std::move(clip),
-                       [weak = weak_from_this(), seat = player.number, onDone](std::optional<TakeScore> score) {
-                           onDone(score ? RoomError::Ok : RoomError::BadRequest);
-                           const std::shared_ptr<Match> match = weak.lock();
-                           if (!match) return;
+    const bool isTaken =
+        context.host.Score(player.address, Current().sound->clip, std::move(clip),
+                           [weak = weak_from_this(), seat = player.number, onDone](std::optional<TakeScore> score) {
+                               onDone(score ? RoomError::Ok : RoomError::BadRequest);
+                               const std::shared_ptr<Match> match = weak.lock();
+                               if (!match) return;
 
-                           Attempt& attempt = match->At(seat)->attempt;
-                           attempt.step = Step::Done;
-                           attempt.score = score.value_or(TakeScore());
-                           if (!score) attempt.clip.clear();
-                           match->Tick();
-                       });
+                               Attempt& attempt = match->At(seat)->attempt;
+                               attempt.step = Step::Done;
+                               attempt.score = score.value_or(TakeScore());
+                               if (!score) attempt.clip.clear();
+                               match->Tick();
+                           });
+    if (isTaken) return;
+    // The address has its share of the scorers waiting; the game sends the take again.
+    player.attempt.step = Step::Recording;
+    player.attempt.clip.clear();
+    onDone(RoomError::RateLimited);
 }
 
 void Match::Disconnect(ConnectionId connection) {
@@ -136,7 +143,8 @@ Json Match::Resume(ConnectionId connection, int seat) {
 void Match::Tick() {
     // A phase ends early only for someone's sake: a match whose players are all away keeps its pace.
     if (phase == Phase::Finished || AwaitsScore()) return;
-    if (context.host.Now() < deadline && !EndsEarly()) return;
+    const double now = context.host.Now();
+    if (now < deadline && !(EndsEarly() && now >= soonest)) return;
     switch (phase) {
         case Phase::Loading: BeginRecording(); break;
         case Phase::Recording: FinishRound(); break;
@@ -150,7 +158,7 @@ double Match::NextTick() const {
     if (AwaitsScore()) {
         next = std::numeric_limits<double>::infinity();
     } else if (EndsEarly()) {
-        next = context.host.Now();
+        next = std::min(deadline, std::max(context.host.Now(), soonest));
     }
     const bool isAbandoned = std::none_of(players.begin(), players.end(),
                                           [](const Player& player) { return player.connection.has_value(); });
@@ -207,7 +215,7 @@ void Match::PickSounds(int count) {
     for (int i = 0; i < count; ++i) rounds.push_back({&context.content.sounds[choices[i % choices.size()]]});
 }
 
-void Match::BeginRound(double secondsToLoad) {
+void Match::BeginRound(double secondsToLoad, double leastToLoad) {
     // Whoever never asked for the last round is not waited for again.
     for (Player& player : players) {
         const bool keepsUp = player.connection && player.heardRound == roundNumber;
@@ -216,6 +224,7 @@ void Match::BeginRound(double secondsToLoad) {
     ++roundNumber;
     phase = Phase::Loading;
     deadline = context.host.Now() + secondsToLoad + context.rules.slack;
+    soonest = context.host.Now() + leastToLoad;
 }
 
 void Match::BeginRecording() {
@@ -248,9 +257,11 @@ void Match::FinishRound() {
     if (!anyoneBehind) Current().reveal["data"].erase("clips");
     if (roundNumber > 1) rounds[roundNumber - 2].reveal["data"].erase("clips");
 
-    if (roundNumber < std::ssize(rounds)) return BeginRound(turnsSeconds);
+    // No client plays the turns faster than this, so one that asks for the next round sooner waits for it.
+    const double shortestTurns = context.rules.shortestTurn * static_cast<double>(players.size());
+    if (roundNumber < std::ssize(rounds)) return BeginRound(turnsSeconds, shortestTurns);
     phase = Phase::LastTurns;
-    deadline = context.host.Now() + context.rules.shortestTurn * static_cast<double>(players.size());
+    deadline = context.host.Now() + shortestTurns;
 }
 
 // Returns how long the clients will take to play the turns out.

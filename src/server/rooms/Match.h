@@ -91,7 +91,8 @@ private:
     };
 
     void PickSounds(int count);
-    void BeginRound(double secondsToLoad);
+    /// Everyone may have loaded it within `secondsToLoad`, and nobody within `leastToLoad`, before which it waits.
+    void BeginRound(double secondsToLoad, double leastToLoad);
     void BeginRecording();
     void GiveMoreTime(Player& player);
     void FinishRound();
@@ -125,6 +126,7 @@ private:
     int roundNumber = 0;
     Phase phase = Phase::Loading;
     double deadline = 0;  ///< of the phase
+    double soonest = 0;   ///< before which the phase ends only at its deadline
     double lastDisconnectAt = 0;
     Json matchResult;  ///< envelope; null until announced
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/JsonFwd.h"
@@ -34,8 +35,10 @@ public:
     /// may ignore it.
     virtual void Report(ConnectionId, Presence) {}
 
-    /// Runs `ScoreTake` and calls `onScored` on the rooms' thread, at once or later. `sample` outlives the rooms.
-    virtual void Score(const AudioClip& sample, std::vector<std::uint8_t> clip,
+    /// Runs `ScoreTake` for a take from `address` and calls `onScored` on the rooms' thread, at once or later.
+    /// `sample` outlives the rooms. Returns false, and does nothing, when the address has as many takes waiting to be
+    /// scored as the host allows.
+    virtual bool Score(const std::string& address, const AudioClip& sample, std::vector<std::uint8_t> clip,
                        std::function<void(std::optional<TakeScore>)> onScored) = 0;
 };
 

@@ -16,6 +16,8 @@ struct RoomRules {
     /// Joins and resumes that find nothing, which are how a code or a token would be guessed.
     double guessesPerSecond = 10.0 / 60;
     double guessBurst = 10;
+    /// Takes waiting to be scored or being scored, which the scorers serve by address in turn: two full rooms' worth.
+    int takesWaitingPerAddress = 8;
 
     double idleRoom = 600;  ///< until an untouched lobby closes, or a finished match is forgotten
     double quickMatchWait = 8;

@@ -190,6 +190,7 @@ TEST_F(LobbyTest, QuickMatchPairsSearchersOrFindsABot) {
         if (topic.id != first.Last(MatchStart)["topicId"].get<std::string>()) continue;
         for (const int sound : topic.sounds) topicSounds.insert(FakeNetwork::Content().sounds[sound].id);
     }
+    Await(first, MatchResult);
     ASSERT_EQ(first.Pushes(RoundPrepare).size(), 3u);
     for (const Json& prepare : first.Pushes(RoundPrepare)) EXPECT_EQ(topicSounds.erase(prepare["soundId"]), 1u);
 }

@@ -83,7 +83,8 @@ TEST_F(MatchTest, SeatsThatNeverLoadOrSubmitDelayTheRestOnlyBriefly) {
     EXPECT_EQ(reveal["scores"]["1"], 0);
     EXPECT_FALSE(reveal["botClip"].contains("1"));
     EXPECT_TRUE(reveal["botClip"].contains("2"));
-    EXPECT_LT(Await(keen, RoundPrepare, 2), 1);
+    // Asked for at once, the next round waits for the shortest turns that a client could have played.
+    EXPECT_NEAR(Await(keen, RoundPrepare, 2), 3 * RoomRules().shortestTurn, 0.2);
     Await(keen, MatchResult);
 
     // However late it asks, it is told all that it waits for.
