@@ -61,11 +61,9 @@ int main(int argc, char** argv) {
     try {
         program.parse(argc, argv);
         SetAddress(options, address);
-        // A table larger than the files that the process may open would never fill, and so never make way for anyone.
-        constexpr rlim_t othersOpen = 64;
-        const rlim_t files = RaiseFileLimit();
-        int& places = options.connectionRules.maxConnections;
-        places = static_cast<int>(std::min<rlim_t>(places, files > 2 * othersOpen ? files - othersOpen : files / 2));
+        // The rooms' loop and the link threads' below, whose number follows the cores.
+        const int loops = 1 + static_cast<int>(WorkerPool::UsableCores() / 2);
+        options.connectionRules = WithinFiles(options.connectionRules, RaiseFileLimit(), OwnFiles(loops));
         // Half the cores read and write, and the rest serve the rooms and score the takes. On one core, handing each
         // message between threads would only cost.
         options.linkThreads = WorkerPool::UsableCores() / 2;
