@@ -301,8 +301,8 @@ TEST_F(GameServerTest, PlacesAndHeadsFitTheFilesThatTheProgramMayOpen) {
     }
 }
 
-// A neighbour at the player's address dials again and again, as fast as it is answered: the player waits its turn,
-// and gets in, and in again to resume its match.
+// Neighbours at the player's address dial again and again, as fast as they are answered, or 50 times a second and
+// hang up at once: the player waits its turn, and gets in, and in again to resume its match.
 TEST_F(GameServerTest, ANeighboursDialLoopLeavesThePlayerItsTurn) {
     const GameServer server({.rules = {.quickMatchWait = 0, .slack = 600},
                              .connectionRules = {.dialsPerSecondPerAddress = 4, .dialBurstPerAddress = 2}});
@@ -313,6 +313,9 @@ TEST_F(GameServerTest, ANeighboursDialLoopLeavesThePlayerItsTurn) {
             while (!stop.stop_requested()) RawClient(port, {.from = "127.0.0.2"}).AwaitUpgrade();
         });
     }
+    neighbours.emplace_back([port](std::stop_token stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) RawClient(port, {.from = "127.0.0.2"});
+    });
     std::optional<SocketProbe> first(Connect(server.Url(), "127.0.0.2"));
     ASSERT_FALSE(HasFailure());
     Ask(*first, RoomCommand::FindMatch, {{"profile", BuildProfile("Ada", "Char_1", "1.0.0")}});
