@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "server/Census.h"
+#include "server/FileLimit.h"
 
 namespace gabblo {
 namespace {
@@ -208,6 +209,18 @@ TEST_F(CensusTest, WhatLeavesCountsUntilItHasGone) {
     ASSERT_TRUE(Await("192.0.2.2"));
     EXPECT_EQ(closed, (std::vector{0, 1}));
     EXPECT_EQ(Census::Files({.maxConnections = 10, .maxWaitingHeads = 3, .maxLeaving = 1}), 14);
+}
+
+TEST_F(CensusTest, PlacesHeadsAndTheServersOwnFilesFitTheFileLimit) {
+    const ConnectionRules rules;
+    for (const rlim_t files : {64, 256, 1088, 4096, 20000, 1 << 20}) {
+        SCOPED_TRACE(files);
+        const ConnectionRules fitted = WithinFiles(rules, files, OwnFiles(8));
+        EXPECT_LE(Census::Files(fitted) + OwnFiles(8), std::max<rlim_t>(files, 16 + OwnFiles(8)));
+        EXPECT_GE(fitted.maxWaitingHeads, fitted.maxConnections / 5);  // both cut down alike
+        EXPECT_LE(fitted.maxWaitingHeadsPerAddress, fitted.maxWaitingHeads);
+        if (files >= 1 << 20) EXPECT_EQ(Census::Files(fitted), Census::Files(rules));
+    }
 }
 
 // A head past its address's rate waits for its turn, the oldest first; one that goes first spends nothing, and GETs
