@@ -21,6 +21,11 @@ double AddressBuckets::Spend(const std::string& address, double now) {
     return BucketOf(address, now).Spend(now);
 }
 
+double AddressBuckets::Until(const std::string& address, double now) {
+    const std::lock_guard lock(mutex);
+    return BucketOf(address, now).Until(now);
+}
+
 std::size_t AddressBuckets::Size() {
     const std::lock_guard lock(mutex);
     return buckets.size();

@@ -22,6 +22,9 @@ public:
     /// Takes a token whether or not there is one: the seconds until the bucket is out of debt, zero when it had one.
     double Spend(const std::string& address, double now);
 
+    /// Seconds until the address's bucket has a token: zero when it has one.
+    double Until(const std::string& address, double now);
+
     /// How many addresses are kept.
     std::size_t Size();
 

@@ -5,27 +5,27 @@ namespace gabblo {
 Census::Place::Place(std::shared_ptr<Census> census, std::string peer, bool isProxied)
     : census(std::move(census)),
       peer(std::move(peer)),
-      share(TrustedProxies::ShareOf(this->peer).value_or(this->peer)),
+      door(TrustedProxies::ShareOf(this->peer).value_or(this->peer)),
+      share(door),
       serial(this->census->nextSerial++),
       isProxied(isProxied) {
-    ++this->census->waiting;
-    if (!isProxied) ++this->census->waitingByPeer[share];
+    this->census->Wait(*this);
 }
 
 Census::Place::~Place() {
-    if (isWaiting) census->EndWait(*this);
+    census->EndWait(*this);
     census->Uncount(*this);
+    if (isLeaving) --census->leaving;
 }
 
-bool Census::Place::OnHead(std::string_view forwardedFor, bool isWebSocket) {
-    if (!isWaiting) return true;
-    census->EndWait(*this);
+Guest::Turn Census::Place::OnHead(std::string_view forwardedFor, bool wantsWebSocket) {
+    if (!isWaiting || isQueued) return Turn::Refused;
     if (isProxied) {
         const std::string client = census->proxies.ClientOf(peer, forwardedFor);
         share = TrustedProxies::ShareOf(client).value_or(client);
     }
-    // A probe or a fetch of the configuration is answered and gone: it costs nobody a place.
-    return !isWebSocket || census->Seat(*this);
+    isWebSocket = wantsWebSocket;
+    return census->TakeTurn(*this);
 }
 
 std::function<void(Presence)> Census::Place::Reporter() const {
@@ -34,23 +34,77 @@ std::function<void(Presence)> Census::Place::Reporter() const {
     };
 }
 
-Census::Census(const ConnectionRules& rules, TrustedProxies proxies, bool sharesPerAddress)
+Census::Census(const ConnectionRules& rules, TrustedProxies proxies, Clock clock, bool sharesPerAddress)
     : maxConnections(rules.maxConnections),
       maxPerAddress(sharesPerAddress ? rules.maxConnectionsPerAddress : rules.maxConnections),
-      proxies(std::move(proxies)) {}
+      maxHeads(rules.maxWaitingHeads),
+      maxHeadsPerAddress(sharesPerAddress ? rules.maxWaitingHeadsPerAddress : rules.maxWaitingHeads),
+      maxLeaving(rules.maxLeaving),
+      proxies(std::move(proxies)),
+      clock(std::move(clock)),
+      dials(rules.dialsPerSecondPerAddress, rules.dialBurstPerAddress),
+      gets(rules.getsPerSecondPerAddress, rules.getBurstPerAddress) {}
+
+int Census::Files(const ConnectionRules& rules) {
+    return rules.maxConnections + rules.maxWaitingHeads + rules.maxLeaving;
+}
 
 std::shared_ptr<Census::Place> Census::Enter(const std::string& peer) {
     const std::string address = TrustedProxies::Canonical(peer).value_or(peer);
+    // Every connection that the census has let in holds a file until it is gone: what is counted, what waits, and
+    // what was closed to make way but has yet to go.
+    if (waiting + leaving >= maxHeads + maxLeaving) return nullptr;
     // What a connection asks for, and whom a proxy serves, are known only from its head, so it takes a place, or
-    // another's, only then. The wait is short, and as many may wait as the table has places, as many from one address
-    // as it may hold.
-    if (waiting >= maxConnections) return nullptr;
+    // another's, only then. Behind a proxy, the proxy's heads count only among all.
     const bool isProxied = proxies.Contains(address);
-    if (!isProxied) {
-        const auto peers = waitingByPeer.find(TrustedProxies::ShareOf(address).value_or(address));
-        if (peers != waitingByPeer.end() && peers->second >= maxPerAddress) return nullptr;
-    }
+    const auto door = headsByDoor.find(TrustedProxies::ShareOf(address).value_or(address));
+    const int mine = door == headsByDoor.end() ? 0 : static_cast<int>(door->second.size());
+    if (!isProxied && mine >= maxHeadsPerAddress) return nullptr;
+    if (waiting >= maxHeads && !MakeWayFor(mine)) return nullptr;
     return std::make_shared<Place>(shared_from_this(), address, isProxied);
+}
+
+Guest::Turn Census::TakeTurn(Place& place) {
+    // A WebSocket that could not be seated when its turn came is told so at once.
+    if (place.isWebSocket && From(place.share) >= maxPerAddress) {
+        EndWait(place);
+        return Guest::Turn::Refused;
+    }
+    // A probe or a fetch of the configuration is answered and gone: it costs nobody a place, and spends apart.
+    const QueueKey key{place.share, place.isWebSocket};
+    if (!queues.contains(key) && BucketFor(place.isWebSocket).Allow(place.share, clock.now())) {
+        return Serve(place) ? Guest::Turn::Now : Guest::Turn::Refused;
+    }
+    // Over its address's rate: it waits behind the address's older heads, and one that goes first spends nothing.
+    const auto [queue, isNew] = queues.try_emplace(key);
+    queue->second.places.emplace(place.serial, &place);
+    place.isQueued = true;
+    if (isNew) {
+        queue->second.next =
+            clock.after(BucketFor(key.second).Until(key.first, clock.now()), [weak = weak_from_this(), key] {
+                if (const auto census = weak.lock()) census->ServeQueue(key);
+            });
+    }
+    return Guest::Turn::Later;
+}
+
+void Census::ServeQueue(const QueueKey& key) {
+    AddressBuckets& bucket = BucketFor(key.second);
+    for (auto queue = queues.find(key); queue != queues.end(); queue = queues.find(key)) {
+        if (!bucket.Allow(key.first, clock.now())) {
+            queue->second.next = clock.after(bucket.Until(key.first, clock.now()), [weak = weak_from_this(), key] {
+                if (const auto census = weak.lock()) census->ServeQueue(key);
+            });
+            return;
+        }
+        Place& next = *queue->second.places.begin()->second;
+        next.serve(Serve(next));  // which takes it from the queue, and the queue once it is empty
+    }
+}
+
+bool Census::Serve(Place& place) {
+    EndWait(place);
+    return !place.isWebSocket || Seat(place);
 }
 
 bool Census::Seat(Place& place) {
@@ -72,8 +126,23 @@ bool Census::MakeRoomFor(int mine) {
     if (!first) return false;
     Place& evicted = *byAddress.at(first->first).byPresence[static_cast<int>(first->second)].begin()->second;
     Uncount(evicted);
-    evicted.close();
+    Evict(evicted);
     return true;
+}
+
+bool Census::MakeWayFor(int mine) {
+    const std::optional<std::string> first = heads.First(mine + 2);
+    if (!first) return false;
+    Place& evicted = *headsByDoor.at(*first).begin()->second;
+    EndWait(evicted);
+    Evict(evicted);
+    return true;
+}
+
+void Census::Evict(Place& place) {
+    place.isLeaving = true;
+    ++leaving;
+    place.close();
 }
 
 void Census::Count(Place& place) {
@@ -97,12 +166,28 @@ void Census::Uncount(Place& place) {
     if (holding.count == 0) byAddress.erase(place.share);
 }
 
+void Census::Wait(Place& place) {
+    ++waiting;
+    auto& door = headsByDoor[place.door];
+    door.emplace(place.serial, &place);
+    heads.Put(place.door, 0, static_cast<int>(door.size()), door.begin()->first);
+}
+
 void Census::EndWait(Place& place) {
-    place.isWaiting = false;
+    if (!std::exchange(place.isWaiting, false)) return;
     --waiting;
-    if (place.isProxied) return;
-    const auto peers = waitingByPeer.find(place.share);
-    if (--peers->second == 0) waitingByPeer.erase(peers);
+    const auto door = headsByDoor.find(place.door);
+    door->second.erase(place.serial);
+    if (door->second.empty()) {
+        heads.Remove(place.door);
+        headsByDoor.erase(door);
+    } else {
+        heads.Put(place.door, 0, static_cast<int>(door->second.size()), door->second.begin()->first);
+    }
+    if (!std::exchange(place.isQueued, false)) return;
+    const auto queue = queues.find({place.share, place.isWebSocket});
+    queue->second.places.erase(place.serial);
+    if (queue->second.places.empty()) queues.erase(queue);
 }
 
 void Census::Report(std::uint64_t serial, Presence presence) {

@@ -42,6 +42,7 @@ ConnectionRules WithShares(ConnectionRules rules, bool sharesPerAddress) {
     if (!sharesPerAddress) {
         rules.frameBurstPerAddress = std::numeric_limits<double>::infinity();
         rules.dialBurstPerAddress = std::numeric_limits<double>::infinity();
+        rules.getBurstPerAddress = std::numeric_limits<double>::infinity();
     }
     return rules;
 }
@@ -86,15 +87,22 @@ struct GameServer::Parts {
           remoteConfig(OpenRemoteConfig(options.remoteConfigFile)),
           proxies(options.trustedProxies),
           connectionRules(WithShares(options.connectionRules, options.sharesPerAddress)),
-          dials(connectionRules.dialsPerSecondPerAddress, connectionRules.dialBurstPerAddress),
-          census(std::make_shared<Census>(options.connectionRules, proxies, options.sharesPerAddress)),
+          census(std::make_shared<Census>(
+              connectionRules, proxies,
+              Census::Clock{.now = SteadySeconds,
+                            .after =
+                                [this](double seconds, Action call) {
+                                    return loop.After(std::chrono::duration<double>(seconds), std::move(call));
+                                }},
+              options.sharesPerAddress)),
           rooms(loop, RoomContent::Load(), WithShares(options.rules, options.sharesPerAddress), connectionRules,
                 ScorerThreads(options.networkNiceness)),
           listener(loop, {.host = options.host,
                           .port = options.port,
                           .maxFrameBytes = options.connectionRules.maxFrameBytes,
+                          .headTimeout = std::chrono::duration<double>(options.connectionRules.headTimeout),
                           .linkLoops = Pointers(linkLoops),
-                          .onConnect = [this](const std::string& peer) { return Enter(peer); },
+                          .onConnect = [this](const std::string& peer) { return census->Enter(peer); },
                           .onGet = [this](std::string_view target) { return AnswerGet(target, remoteConfig); },
                           .acceptsWebSocket = ServerSession::IsHandshake,
                           .onWebSocket =
@@ -112,17 +120,6 @@ struct GameServer::Parts {
             for (const auto& linkLoop : linkLoops) linkLoop->Post([steps] { LowerThisThread(steps); });
         }
         loop.Post([this] { rooms.Tick(); });
-    }
-
-    // A dial past its address's rate is closed at once, before anything is done for it. Whom a trusted proxy serves is
-    // known only from the head, so limiting the proxy's dials is the proxy's own task.
-    std::shared_ptr<Guest> Enter(const std::string& peer) {
-        const std::string address = TrustedProxies::Canonical(peer).value_or(peer);
-        if (!proxies.Contains(address) &&
-            !dials.Allow(TrustedProxies::ShareOf(address).value_or(address), SteadySeconds())) {
-            return nullptr;
-        }
-        return census->Enter(peer);
     }
 
     // The rooms' loop runs on until the links' have closed, so that what their last handlers hand it still arrives.
@@ -151,7 +148,6 @@ struct GameServer::Parts {
     const RemoteConfigSource remoteConfig;
     const TrustedProxies proxies;
     const ConnectionRules connectionRules;
-    AddressBuckets dials;
     const std::shared_ptr<Census> census;
     SocketRooms rooms;
     Listener listener;

@@ -27,6 +27,11 @@ public:
     /// Whether `cost` tokens are there at time `now`.
     bool Has(double now, double cost = 1) const { return (std::max(fullAt, now) - now) * perSecond + cost <= burst; }
 
+    /// Seconds from `now` until `cost` tokens are there: zero when they are.
+    double Until(double now, double cost = 1) const {
+        return std::max(0.0, std::max(fullAt, now) - now - (burst - cost) / perSecond);
+    }
+
     bool IsFull(double now) const { return fullAt <= now; }
 
 private:

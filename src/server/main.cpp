@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -68,14 +67,12 @@ int main(int argc, char** argv) {
     try {
         program.parse(argc, argv);
         SetAddress(options, address);
-        // A table larger than the files that the process may open would never fill, and so never make way for anyone.
-        constexpr rlim_t othersOpen = 64;
-        const rlim_t files = RaiseFileLimit();
-        int& places = options.connectionRules.maxConnections;
-        places = static_cast<int>(std::min<rlim_t>(places, files > 2 * othersOpen ? files - othersOpen : files / 2));
         // Half the cores read and write, and the rest serve the rooms and score the takes. On one core, handing each
         // message between threads would only cost.
         options.linkThreads = WorkerPool::UsableCores() / 2;
+        // Each link thread's loop and the rooms' own hold files of their own.
+        const int loops = 1 + static_cast<int>(options.linkThreads);
+        options.connectionRules = WithinFiles(options.connectionRules, RaiseFileLimit(), OwnFiles(loops));
         ServeUntilSignalled(options);
     } catch (const CLI::Success& help) {
         return program.exit(help);

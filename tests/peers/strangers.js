@@ -56,6 +56,16 @@ async function connectSoon(address, forwardedFor) {
     }
 }
 
+function get(localAddress, path) {
+    const { hostname, port } = new URL(url);
+    return new Promise((resolve, reject) => {
+        http.get({ hostname, port, path, localAddress }, (response) => {
+            response.resume();
+            response.on("end", () => resolve(response.statusCode));
+        }).on("error", reject);
+    });
+}
+
 const connectMany = (count, address, forwardedFor) =>
     Promise.all(Array.from({ length: count }, () => connect(address, forwardedFor)));
 
@@ -347,14 +357,6 @@ async function householdInMatch() {
 async function getOnFullTable() {
     const players = (await Promise.all([playMatch("127.0.0.2"), playMatch("127.0.0.2")])).flat();
     const [neighbour] = await connectMany(1, "127.0.0.4");
-    const { hostname, port } = new URL(url);
-    const get = (localAddress, path) =>
-        new Promise((resolve, reject) => {
-            http.get({ hostname, port, path, localAddress }, (response) => {
-                response.resume();
-                response.on("end", () => resolve(response.statusCode));
-            }).on("error", reject);
-        });
     for (const address of ["127.0.0.3", "127.0.0.2"]) {
         assert.equal(await get(address, "/generate_204"), 204);
         assert.equal(await get(address, "/remote-config.json"), 200);
@@ -481,10 +483,12 @@ async function pace() {
     assert.ok(!player.pushes.some((push) => push.cmd === RoundPrepare && push.data.round === 2), "round 2 began");
 }
 
-// The server lets an address dial 3 times, and hardly once more for a long while, whatever it hangs up.
+// The server lets an address open 3 WebSockets, and hardly once more for a long while, whatever it hangs up: a fourth
+// waits for its turn until its head's half second is up. Its probes spend apart.
 async function dials() {
     for (let i = 0; i < 3; ++i) (await connect("127.0.0.2")).close();
     assert.ok(await isRefused("127.0.0.2"), "a fourth dial");
+    assert.equal(await get("127.0.0.2", "/generate_204"), 204);
     await connectMany(3, "127.0.0.3");
 }
 

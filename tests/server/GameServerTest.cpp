@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -44,8 +45,8 @@ protected:
         return response.Take();
     }
 
-    SocketProbe Connect(const std::string& url) {
-        SocketProbe probe(network, {url, 60s});
+    SocketProbe Connect(const std::string& url, const std::string& from = "") {
+        SocketProbe probe(network, {.url = url, .connectTimeout = 60s, .localAddress = from});
         EXPECT_EQ(probe.states.Take(), "connect");
         return probe;
     }
@@ -176,16 +177,25 @@ TEST_F(GameServerTest, DropsPeersThatNeverJoinOrStopAnsweringPings) {
     }
 }
 
+struct RawOptions {
+    std::optional<int> window;  ///< the socket's receive buffer, that small
+    std::string from = "127.0.0.1";
+    bool sendsHead = true;  ///< else it is a head that never comes
+};
+
 /// A client on a raw socket, which opens a WebSocket at `port` of 127.0.0.1 and sends Socket.IO text frames.
 class RawClient {
 public:
-    /// With `window`, the socket's receive buffer is that small.
-    explicit RawClient(std::uint16_t port, std::optional<int> window = {})
+    explicit RawClient(std::uint16_t port, const RawOptions& options = {})
         : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
-        if (window) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &*window, sizeof *window);
+        if (options.window) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &*options.window, sizeof *options.window);
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, options.from.c_str(), &local.sin_addr);
+        bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local);
         sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
         inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
         isOpen = connect(descriptor, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+        if (!options.sendsHead) return;
         Write(
             "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
             "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
@@ -233,7 +243,7 @@ TEST_F(GameServerTest, AReaderThatTakesNothingIsDropped) {
     SocketProbe host = Connect(server.Url());
     const std::string code =
         Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}})["data"]["code"];
-    RawClient reader(Url::Parse(server.Url())->port, 1024);
+    RawClient reader(Url::Parse(server.Url())->port, {.window = 1024});
     ASSERT_TRUE(reader.AwaitUpgrade());
     reader.Send("40");
     reader.Request(RoomCommand::JoinRoom, {{"code", code}, {"profile", profile}});
@@ -250,6 +260,75 @@ TEST_F(GameServerTest, AReaderThatTakesNothingIsDropped) {
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_TRUE(hasLeft);
+}
+
+/// Each of `addresses` addresses of 127.0.1.0/24 holds `each` connections that never send their heads.
+std::deque<RawClient> SlowHeads(std::uint16_t port, int addresses, int each) {
+    std::deque<RawClient> heads;
+    for (int address = 1; address <= addresses; ++address) {
+        for (int i = 0; i < each; ++i)
+            heads.emplace_back(port, RawOptions{.from = fmt::format("127.0.1.{}", address), .sendsHead = false});
+    }
+    return heads;
+}
+
+TEST_F(GameServerTest, HeadsThatNeverComeMakeWayForNewcomers) {
+    const GameServer server({.connectionRules = {.maxConnections = 64, .maxWaitingHeads = 16}});
+    const std::deque<RawClient> heads = SlowHeads(Url::Parse(server.Url())->port, 12, 8);
+    SocketProbe host = Connect(server.Url(), "127.0.0.3");
+    SocketProbe guest = Connect(server.Url(), "127.0.0.4");
+    ASSERT_FALSE(HasFailure());
+    const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");
+    const Json created = Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}});
+    EXPECT_EQ(Ask(guest, RoomCommand::JoinRoom, {{"code", created["data"]["code"]}, {"profile", profile}})["err"],
+              RoomError::Ok);
+}
+
+// The table full of connections that never join, and more heads that never come than the files left: the server
+// still has a file for each newcomer, sooner than those heads' time is up.
+TEST_F(GameServerTest, PlacesAndHeadsFitTheFilesThatTheProgramMayOpen) {
+    ChildProcess child({"prlimit", "--nofile=256", program, "--listen", "127.0.0.1:0"});
+    const std::string line = child.ReadLine();
+    ASSERT_THAT(line, StartsWith("listening on http://127.0.0.1:"));
+    const std::string url = line.substr(line.find("http"));
+    const std::uint16_t port = Url::Parse(url)->port;
+    std::deque<RawClient> crowd;
+    for (int i = 0; i < 192; ++i) {
+        crowd.emplace_back(port, RawOptions{.from = fmt::format("127.0.2.{}", i % 4 + 1)}).AwaitUpgrade();
+    }
+    const std::deque<RawClient> heads = SlowHeads(port, 2, 64);
+    for (const char* from : {"127.0.0.3", "127.0.0.4"}) {
+        EXPECT_EQ(SocketProbe(network, {.url = url, .connectTimeout = 5s, .localAddress = from}).states.Take(),
+                  "connect");
+    }
+}
+
+// Neighbours at the player's address dial again and again, as fast as they are answered, or 50 times a second and
+// hang up at once: the player waits its turn, and gets in, and in again to resume its match.
+TEST_F(GameServerTest, ANeighboursDialLoopLeavesThePlayerItsTurn) {
+    const GameServer server({.rules = {.quickMatchWait = 0, .slack = 600},
+                             .connectionRules = {.dialsPerSecondPerAddress = 4, .dialBurstPerAddress = 2}});
+    const std::uint16_t port = Url::Parse(server.Url())->port;
+    std::vector<std::jthread> neighbours;
+    for (int i = 0; i < 2; ++i) {
+        neighbours.emplace_back([port](std::stop_token stop) {
+            while (!stop.stop_requested()) RawClient(port, {.from = "127.0.0.2"}).AwaitUpgrade();
+        });
+    }
+    neighbours.emplace_back([port](std::stop_token stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) RawClient(port, {.from = "127.0.0.2"});
+    });
+    std::optional<SocketProbe> first(Connect(server.Url(), "127.0.0.2"));
+    ASSERT_FALSE(HasFailure());
+    Ask(*first, RoomCommand::FindMatch, {{"profile", BuildProfile("Ada", "Char_1", "1.0.0")}});
+    const Json start = NextPush(*first, RoomCommand::MatchStart);
+    first.reset();
+
+    SocketProbe again = Connect(server.Url(), "127.0.0.2");
+    ASSERT_FALSE(HasFailure());
+    const Json ack =
+        Ask(again, RoomCommand::Resume, {{"code", start["code"]}, {"seat", 0}, {"token", start["resumeToken"]}});
+    EXPECT_EQ(ack["err"], RoomError::Ok);
 }
 
 // Clients dial, shake hands and ask while the server stops, with their connections on three threads of their own.
@@ -328,7 +407,8 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"householdInMatch", {.connectionRules = {.maxConnections = 12, .maxConnectionsPerAddress = 4}}},
         Attack{"getOnFullTable", {.connectionRules = {.maxConnections = 5, .maxConnectionsPerAddress = 4}}},
         Attack{"resumeFlood", {}},
-        Attack{"dials", {.connectionRules = {.dialsPerSecondPerAddress = 1e-3, .dialBurstPerAddress = 3}}},
+        Attack{"dials",
+               {.connectionRules = {.headTimeout = 0.5, .dialsPerSecondPerAddress = 1e-3, .dialBurstPerAddress = 3}}},
         Attack{"siblings",
                {.rules = {.requestsPerSecondPerAddress = 1e-3,
                           .requestBurstPerAddress = 10,

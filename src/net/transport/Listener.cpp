@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <optional>
 
+#include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
@@ -26,8 +28,6 @@ namespace http = boost::beast::http;
 using asio::use_awaitable;
 using asio::ip::tcp;
 using namespace std::chrono_literals;
-
-constexpr auto requestTimeout = 10s;
 
 tcp::acceptor Bind(asio::io_context& context, const std::string& host, std::uint16_t port) {
     try {
@@ -105,6 +105,19 @@ public:
 private:
     using PlainLink = BeastLink<tcp::socket>;
 
+    /// A head's turn: told by cancelling a timer that would otherwise never fire.
+    struct Turn {
+        explicit Turn(asio::io_context& context) : timer(context, asio::steady_timer::time_point::max()) {}
+
+        void Tell(bool served) {
+            isServed = served;
+            timer.cancel();
+        }
+
+        asio::steady_timer timer;
+        std::optional<bool> isServed;
+    };
+
     enum class Backlog { Empty, Left, Failed };
 
     // A dial that `onConnect` refuses is closed as it came, a bare descriptor: it costs the system calls that accept
@@ -148,7 +161,8 @@ private:
     // callbacks.
     static asio::awaitable<void> Serve(std::shared_ptr<Acceptor> self, std::shared_ptr<PlainLink> link, Guest& guest,
                                        EventLoop& linkLoop) {
-        const Subscription timeout = linkLoop.After(requestTimeout, [stuck = link.get()] { stuck->Abort(); });
+        const Subscription timeout =
+            linkLoop.After(self->options.headTimeout, [stuck = link.get()] { stuck->Abort(); });
         tcp::socket& peer = link->GetStream().next_layer();
         peer.set_option(tcp::no_delay(true));
 
@@ -162,11 +176,38 @@ private:
             forwardedFor += (forwardedFor.empty() ? "" : ",") + std::string(field->value());
         }
         const bool isUpgrade = boost::beast::websocket::is_upgrade(request);
+        // Told on the listener's loop, and heard on this one while it lives.
+        const auto turn = std::make_shared<Turn>(linkLoop.Context());
+        bool isWebSocket = false;
+        std::optional<Guest::Turn> told;  // none once the listener has closed
+        co_await self->OnLoop([&] {
+            if (!self->socket.is_open()) return false;
+            isWebSocket = isUpgrade && self->options.acceptsWebSocket(target);
+            guest.serve = [weak = std::weak_ptr(turn), &linkLoop](bool isServed) {
+                linkLoop.Post([weak, isServed] {
+                    if (const auto waiting = weak.lock()) waiting->Tell(isServed);
+                });
+            };
+            told = guest.OnHead(forwardedFor, isWebSocket);
+            return true;
+        });
+        if (!told) co_return;
+        bool isServed = *told == Guest::Turn::Now;
+        if (*told == Guest::Turn::Later) {
+            // Nothing is read meanwhile: a peer that becomes readable has hung up, or speaks out of turn.
+            using namespace asio::experimental::awaitable_operators;
+            if (!turn->isServed) {
+                const auto woken = co_await (turn->timer.async_wait(asio::as_tuple(use_awaitable)) ||
+                                             peer.async_wait(tcp::socket::wait_read, asio::as_tuple(use_awaitable)));
+                if (woken.index() != 0 || !turn->isServed) co_return;
+            }
+            isServed = *turn->isServed;
+        }
+
         std::optional<http::response<http::string_body>> answer;  // none goes on to the WebSocket
         const bool isOpen = co_await self->OnLoop([&] {
             if (!self->socket.is_open()) return false;
-            const bool isWebSocket = isUpgrade && self->options.acceptsWebSocket(target);
-            if (!guest.OnHead(forwardedFor, isWebSocket)) {
+            if (!isServed) {
                 answer = ToResponse({503, "Too many connections from one address\n"});
             } else if (!isWebSocket) {
                 answer = ToResponse(request.method() == http::verb::get ? self->options.onGet(target)

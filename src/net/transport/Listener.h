@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,14 +21,19 @@ class Guest {
 public:
     virtual ~Guest() = default;
 
+    /// Whether a head is served now, refused (answered 503), or served once `serve` is called.
+    enum class Turn { Now, Refused, Later };
+
     /// The head of its request has been read. `forwardedFor` is its X-Forwarded-For, the values joined by commas;
     /// `isWebSocket` tells whether it asks for a WebSocket that will be accepted, else it is answered as a GET.
-    /// False answers 503.
-    virtual bool OnHead(std::string_view forwardedFor, bool isWebSocket) = 0;
+    virtual Turn OnHead(std::string_view forwardedFor, bool isWebSocket) = 0;
 
     /// Ends the connection, whatever it is doing, as soon as its link's thread gets to it. Set by the listener before
     /// anything else is called.
     Action close;
+    /// For a head told `Later`: its turn has come, and whether it is served, else refused. Set by the listener before
+    /// `OnHead`. A peer that hangs up, or sends anything, before its turn is closed.
+    std::function<void(bool isServed)> serve;
 };
 
 /// Serves GET requests and accepts WebSockets on one port, one request to a connection. It accepts on its own loop and
@@ -39,6 +45,8 @@ public:
         std::string host;
         std::uint16_t port = 0;
         std::size_t maxFrameBytes = 0;
+        /// From acceptance until the head has been read and answered, or the WebSocket accepted.
+        std::chrono::duration<double> headTimeout{10};
         /// None serves the connections on the listener's own loop. They must outlive every link.
         std::vector<EventLoop*> linkLoops;
 
