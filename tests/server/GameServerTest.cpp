@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -216,6 +217,20 @@ public:
         Send("42" + Json::array({roomRequestEvent, BuildEnvelope(command, std::move(data))}).dump());
     }
 
+    /// Reads at most `bytes` every tenth of a second until nothing has come for 2 s: how many came in all, or none
+    /// when the server ended the connection.
+    std::optional<std::size_t> ReadSlowly(std::size_t bytes) {
+        std::size_t total = 0;
+        std::string buffer(bytes, '\0');
+        for (pollfd wait{descriptor, POLLIN, 0}; poll(&wait, 1, 2000) == 1;) {
+            const ssize_t got = recv(descriptor, buffer.data(), buffer.size(), 0);
+            if (got <= 0) return std::nullopt;
+            total += got;
+            std::this_thread::sleep_for(100ms);
+        }
+        return total;
+    }
+
 private:
     void Write(const std::string& bytes) {
         if (isOpen) isOpen = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
@@ -248,6 +263,33 @@ TEST_F(GameServerTest, AReaderThatTakesNothingIsDropped) {
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_TRUE(hasLeft);
+}
+
+// The burst takes the reader some 8 s, but it takes something every second.
+TEST_F(GameServerTest, ASlowReaderKeepsItsConnection) {
+    const GameServer server({.connectionRules = {.pingInterval = 600, .pingTimeout = 600}});
+    const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");
+    SocketProbe host = Connect(server.Url());
+    const std::string code =
+        Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}})["data"]["code"];
+    RawClient reader(Url::Parse(server.Url())->port, 1024);
+    ASSERT_TRUE(reader.AwaitUpgrade());
+    reader.Send("40");
+    reader.Request(RoomCommand::JoinRoom, {{"code", code}, {"profile", profile}});
+    NextPush(host, RoomCommand::PlayerJoined);
+
+    // Each change of the settings tells the reader the whole room.
+    for (int change = 0; change < 39; ++change) {
+        EXPECT_EQ(Ask(host, RoomCommand::SetConfig, {{"rounds", change % 2 == 0 ? 5 : 3}})["err"], RoomError::Ok);
+    }
+    const std::optional<std::size_t> read = reader.ReadSlowly(230);
+    ASSERT_TRUE(read);
+    EXPECT_GT(*read, 19000) << *read;
+    reader.Request(RoomCommand::SetReady, {{"ready", true}});
+    Json push;
+    do push = host.events.Take().second;
+    while (push["cmd"] != RoomCommand::ReadyChanged && push["cmd"] != RoomCommand::PlayerLeft);
+    EXPECT_EQ(push["cmd"], RoomCommand::ReadyChanged);
 }
 
 // Clients dial, shake hands and ask while the server stops, with their connections on three threads of their own.

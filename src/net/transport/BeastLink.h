@@ -78,6 +78,7 @@ private:
     static constexpr std::size_t maxUnsentBytes = 1 << 20;
     static constexpr std::chrono::seconds closeTimeout{3};
     /// A peer that takes nothing for this long, while there is output for it, is taken to be gone or to be holding on.
+    /// One that takes something, however little, is a player on a poor line, and the clock starts again.
     static constexpr double drainTimeout = 5;
     static constexpr std::chrono::seconds drainCheck{1};
 
@@ -89,16 +90,22 @@ private:
         return ioctl(boost::beast::get_lowest_layer(stream).native_handle(), SIOCOUTQ, &bytes) == 0 ? bytes : 0;
     }
 
+    /// At most what the peer has taken: what was written less what the kernel still holds. It grows only when the
+    /// queue and the kernel's share together have shrunk, beyond the frames added meanwhile.
+    std::int64_t Taken() { return static_cast<std::int64_t>(writtenBytes) - static_cast<std::int64_t>(KernelHolds()); }
+
     void WatchDrain() {
         if (std::exchange(isWatchingDrain, true)) return;
-        undrainedSince = SteadySeconds();
+        tookAt = SteadySeconds();
+        takenAtLook = Taken();
         drainWatch = loop.After(drainCheck, [this] { CheckDrain(); });
     }
 
     void CheckDrain() {
         isWatchingDrain = false;
         if (closing || (queue.empty() && KernelHolds() == 0)) return;
-        if (SteadySeconds() - undrainedSince >= drainTimeout) return Abort();
+        if (const std::int64_t taken = Taken(); taken > std::exchange(takenAtLook, taken)) tookAt = SteadySeconds();
+        if (SteadySeconds() - tookAt >= drainTimeout) return Abort();
         isWatchingDrain = true;
         drainWatch = loop.After(drainCheck, [this] { CheckDrain(); });
     }
@@ -124,6 +131,7 @@ private:
                            [this, self = this->shared_from_this()](Error error, std::size_t) {
                                if (error) return Abort();
                                queuedBytes -= Weight(queue.front());
+                               writtenBytes += queue.front().data.size();
                                queue.pop_front();
                                if (!queue.empty()) return Write();
                                if (closing) SayGoodbye();
@@ -158,7 +166,9 @@ private:
     bool hasEnded = false;
     bool closing = false;
     bool isWatchingDrain = false;
-    double undrainedSince = 0;  ///< seconds on the steady clock
+    std::uint64_t writtenBytes = 0;  ///< of the frames written to the kernel, ever
+    double tookAt = 0;               ///< when the peer last took something, or the watch began; steady seconds
+    std::int64_t takenAtLook = 0;    ///< `Taken` at the last look
     Subscription drainWatch;
     std::shared_ptr<void> lingering;
     Subscription giveUp;
