@@ -18,6 +18,7 @@
 #include "net/SystemNetwork.h"
 #include "net/Url.h"
 #include "net/transport/Dial.h"
+#include "net/transport/Listener.h"
 #include "peers/NodePeer.h"
 #include "peers/SocketProbe.h"
 #include "protocol/OnlinePayload.h"
@@ -290,6 +291,29 @@ TEST_F(GameServerTest, ASlowReaderKeepsItsConnection) {
     do push = host.events.Take().second;
     while (push["cmd"] != RoomCommand::ReadyChanged && push["cmd"] != RoomCommand::PlayerLeft);
     EXPECT_EQ(push["cmd"], RoomCommand::ReadyChanged);
+}
+
+// A frame far larger than the kernel's buffers, as a full room's reveal is, counts as taken as it goes.
+TEST(LinkTest, ASlowReaderTakesAFrameLargerThanTheKernelHolds) {
+    struct Welcome : Guest {
+        bool OnHead(std::string_view, bool) override { return true; }
+    };
+    const Mailbox<Link::End> ended;
+    EventLoop loop;
+    Listener listener(loop, {.host = "127.0.0.1",
+                             .maxFrameBytes = 1 << 16,
+                             .onConnect = [](const std::string&) { return std::make_shared<Welcome>(); },
+                             .onGet = [](std::string_view) { return HttpReply{404}; },
+                             .acceptsWebSocket = [](std::string_view) { return true; },
+                             .onWebSocket =
+                                 [&](const std::shared_ptr<Link>& link, Guest&, EventLoop&) {
+                                     link->Start({.onEnd = [&](Link::End end, const std::string&) { ended(end); }});
+                                     link->Send({std::string(200'000, 'x'), true});
+                                 }});
+    RawClient reader(listener.Port(), 4096);
+    ASSERT_TRUE(reader.AwaitUpgrade());
+    EXPECT_EQ(reader.ReadSlowly(2048), 10 + 200'000);  // with its head
+    EXPECT_TRUE(ended.IsEmpty());
 }
 
 // Clients dial, shake hands and ask while the server stops, with their connections on three threads of their own.

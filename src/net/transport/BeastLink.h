@@ -13,6 +13,7 @@
 
 #include "net/transport/EventLoop.h"
 #include "net/transport/Link.h"
+#include "net/transport/PeerTaken.h"
 
 namespace gabblo {
 
@@ -90,9 +91,7 @@ private:
         return ioctl(boost::beast::get_lowest_layer(stream).native_handle(), SIOCOUTQ, &bytes) == 0 ? bytes : 0;
     }
 
-    /// At most what the peer has taken: what was written less what the kernel still holds. It grows only when the
-    /// queue and the kernel's share together have shrunk, beyond the frames added meanwhile.
-    std::int64_t Taken() { return static_cast<std::int64_t>(writtenBytes) - static_cast<std::int64_t>(KernelHolds()); }
+    std::uint64_t Taken() { return PeerTaken(boost::beast::get_lowest_layer(stream).native_handle()); }
 
     void WatchDrain() {
         if (std::exchange(isWatchingDrain, true)) return;
@@ -104,7 +103,7 @@ private:
     void CheckDrain() {
         isWatchingDrain = false;
         if (closing || (queue.empty() && KernelHolds() == 0)) return;
-        if (const std::int64_t taken = Taken(); taken > std::exchange(takenAtLook, taken)) tookAt = SteadySeconds();
+        if (const std::uint64_t taken = Taken(); taken > std::exchange(takenAtLook, taken)) tookAt = SteadySeconds();
         if (SteadySeconds() - tookAt >= drainTimeout) return Abort();
         isWatchingDrain = true;
         drainWatch = loop.After(drainCheck, [this] { CheckDrain(); });
@@ -131,7 +130,6 @@ private:
                            [this, self = this->shared_from_this()](Error error, std::size_t) {
                                if (error) return Abort();
                                queuedBytes -= Weight(queue.front());
-                               writtenBytes += queue.front().data.size();
                                queue.pop_front();
                                if (!queue.empty()) return Write();
                                if (closing) SayGoodbye();
@@ -166,9 +164,8 @@ private:
     bool hasEnded = false;
     bool closing = false;
     bool isWatchingDrain = false;
-    std::uint64_t writtenBytes = 0;  ///< of the frames written to the kernel, ever
-    double tookAt = 0;               ///< when the peer last took something, or the watch began; steady seconds
-    std::int64_t takenAtLook = 0;    ///< `Taken` at the last look
+    double tookAt = 0;              ///< when the peer last took something, or the watch began; steady seconds
+    std::uint64_t takenAtLook = 0;  ///< `Taken` at the last look
     Subscription drainWatch;
     std::shared_ptr<void> lingering;
     Subscription giveUp;

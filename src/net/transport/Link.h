@@ -29,9 +29,9 @@ public:
     /// Begins to read. The link then keeps itself alive until it has ended.
     virtual void Start(Handlers handlers) = 0;
 
-    /// Queues a frame. The link ends as lost when the peer takes nothing of what is unsent for 5 s (looked at once a
-    /// second, so within 6 s), the kernel's share included, or when more than 1 MiB of it waits; a peer that takes
-    /// something, however slowly, starts those 5 s again.
+    /// Queues a frame. The link ends as lost when the peer takes nothing of its output for 5 s (looked at once a
+    /// second, so within 6 s), or when more than 1 MiB of output waits, the kernel's share included. A peer that takes
+    /// something, however slowly and even within one large frame, starts those 5 s again.
     virtual void Send(Frame frame) = 0;
 
     /// While off, nothing more is read, so that the peer's sending backs up to it; what was read has been handed on.
