@@ -266,7 +266,7 @@ TEST_F(GameServerTest, AReaderThatTakesNothingIsDropped) {
     EXPECT_TRUE(hasLeft);
 }
 
-// The burst takes the reader some 8 s, but it takes something every second.
+// The burst, some 19.7 KB, takes the reader about 10 s, but it takes something every second.
 TEST_F(GameServerTest, ASlowReaderKeepsItsConnection) {
     const GameServer server({.connectionRules = {.pingInterval = 600, .pingTimeout = 600}});
     const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");

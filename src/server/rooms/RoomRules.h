@@ -14,8 +14,8 @@ struct RoomRules {
     /// For all the connections of an address together: four players' worth.
     double requestsPerSecondPerAddress = 20;
     double requestBurstPerAddress = 160;
-    /// What a request spends of each bucket that it spends, as its share of the server's time in cheap requests (about
-    /// 80 us of a real server's; docs/protocol.md says how it was measured). One not named costs one.
+    /// What a request spends of each bucket that it spends: its share of the server's time, in cheap requests of some
+    /// 55 us (docs/protocol.md says how that was measured). One not named costs one.
     std::map<RoomCommand, double> requestCosts{{RoomCommand::Resume, 2}};
     /// A seat's own resumes, whoever asks: far more than a player who has lost its connection needs.
     double resumesPerSecondPerSeat = 1;
