@@ -11,9 +11,9 @@ constexpr double sweepEvery = 1;
 
 AddressBuckets::AddressBuckets(double perSecond, double burst) : full(perSecond, burst) {}
 
-bool AddressBuckets::Allow(const std::string& address, double now) {
+bool AddressBuckets::Allow(const std::string& address, double now, double cost) {
     const std::lock_guard lock(mutex);
-    return BucketOf(address, now).Allow(now);
+    return BucketOf(address, now).Allow(now, cost);
 }
 
 double AddressBuckets::Spend(const std::string& address, double now) {

@@ -16,8 +16,8 @@ public:
     /// An infinite `burst` never refuses.
     AddressBuckets(double perSecond, double burst);
 
-    /// Takes a token from the address's bucket if it has one.
-    bool Allow(const std::string& address, double now);
+    /// Takes `cost` tokens from the address's bucket if it has that many.
+    bool Allow(const std::string& address, double now, double cost = 1);
 
     /// Takes a token whether or not there is one: the seconds until the bucket is out of debt, zero when it had one.
     double Spend(const std::string& address, double now);

@@ -366,21 +366,34 @@ async function getOnFullTable() {
     assert.ok([...players, neighbour].every((socket) => socket.connected), "every player keeps its place");
 }
 
-// Two players in a match, one of whom asks for its own seat again and again with the right token: its connection's
-// bucket holds it back like any other request, and its rival hears nothing of it.
+// Seats asked for again and again with their right tokens, from three addresses and from a neighbour of a player in a
+// match: each seat is answered its own few, and the player's requests are answered as ever.
 async function resumeFlood() {
-    const [player] = await connectMany(1, "127.0.0.2");
+    const [player, neighbour] = await connectMany(2, "127.0.0.2");
+    const flooders = [neighbour, ...(await Promise.all([1, 2, 3].map((i) => connect(`127.0.1.${i}`))))];
+    const seats = await Promise.all(
+        flooders.map(async (socket) => {
+            // Another release than the pair's, so that they meet each other.
+            assert.equal(await ask(socket, FindMatch, { profile: profile("2.0.0") }), Ok);
+            return nextPush(socket, MatchStart);
+        }),
+    );
     const [rival] = await connectMany(1, "127.0.0.3");
     const answers = await Promise.all([player, rival].map((socket) => ask(socket, FindMatch, { profile: profile() })));
     assert.deepEqual(answers, [Ok, Ok]);
     const { code, mySeat, resumeToken } = await nextPush(player, MatchStart);
     await nextPush(rival, MatchStart);
 
-    const asked = Array.from({ length: 100 }, () => ask(player, Resume, { code, seat: mySeat, token: resumeToken }));
-    const resumed = await Promise.all(asked);
-    const oks = resumed.filter((err) => err === Ok).length;
-    assert.ok(oks >= 39 && oks <= 45, `${oks} of 100 taken from a burst of 40`);
-    assert.equal(resumed.filter((err) => err === RateLimited).length, 100 - oks);
+    const floods = flooders.map((socket, i) => {
+        const request = { code: seats[i].code, seat: seats[i].mySeat, token: seats[i].resumeToken };
+        return Promise.all(Array.from({ length: 100 }, () => ask(socket, Resume, request)));
+    });
+    for (const resumed of await Promise.all(floods)) {
+        const oks = resumed.filter((err) => err === Ok).length;
+        assert.ok(oks >= 3 && oks <= 5, `${oks} of 100 taken from a seat's burst of 3`);
+        assert.equal(resumed.filter((err) => err === RateLimited).length, 100 - oks);
+    }
+    assert.equal(await ask(player, Resume, { code, seat: mySeat, token: resumeToken }), Ok);
     // Its pushes went out before this answer.
     assert.equal(await ask(rival, RoundLoaded, { round: 1 }), Ok);
     const flickers = rival.pushes.filter((push) => [PlayerDisconnected, PlayerReconnected].includes(push.cmd));

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "net/SystemNetwork.h"
 #include "net/Url.h"
 #include "net/transport/Dial.h"
+#include "net/transport/Listener.h"
 #include "peers/NodePeer.h"
 #include "peers/SocketProbe.h"
 #include "protocol/OnlinePayload.h"
@@ -228,6 +230,20 @@ public:
         Send("42" + Json::array({roomRequestEvent, BuildEnvelope(command, std::move(data))}).dump());
     }
 
+    /// Reads at most `bytes` every tenth of a second until nothing has come for 2 s: how many came in all, or none
+    /// when the server ended the connection.
+    std::optional<std::size_t> ReadSlowly(std::size_t bytes) {
+        std::size_t total = 0;
+        std::string buffer(bytes, '\0');
+        for (pollfd wait{descriptor, POLLIN, 0}; poll(&wait, 1, 2000) == 1;) {
+            const ssize_t got = recv(descriptor, buffer.data(), buffer.size(), 0);
+            if (got <= 0) return std::nullopt;
+            total += got;
+            std::this_thread::sleep_for(100ms);
+        }
+        return total;
+    }
+
 private:
     void Write(const std::string& bytes) {
         if (isOpen) isOpen = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
@@ -329,6 +345,56 @@ TEST_F(GameServerTest, ANeighboursDialLoopLeavesThePlayerItsTurn) {
     const Json ack =
         Ask(again, RoomCommand::Resume, {{"code", start["code"]}, {"seat", 0}, {"token", start["resumeToken"]}});
     EXPECT_EQ(ack["err"], RoomError::Ok);
+}
+
+// The burst, some 19.7 KB, takes the reader about 10 s, but it takes something every second.
+TEST_F(GameServerTest, ASlowReaderKeepsItsConnection) {
+    const GameServer server({.connectionRules = {.pingInterval = 600, .pingTimeout = 600}});
+    const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");
+    SocketProbe host = Connect(server.Url());
+    const std::string code =
+        Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}})["data"]["code"];
+    RawClient reader(Url::Parse(server.Url())->port, {.window = 1024});
+    ASSERT_TRUE(reader.AwaitUpgrade());
+    reader.Send("40");
+    reader.Request(RoomCommand::JoinRoom, {{"code", code}, {"profile", profile}});
+    NextPush(host, RoomCommand::PlayerJoined);
+
+    // Each change of the settings tells the reader the whole room.
+    for (int change = 0; change < 39; ++change) {
+        EXPECT_EQ(Ask(host, RoomCommand::SetConfig, {{"rounds", change % 2 == 0 ? 5 : 3}})["err"], RoomError::Ok);
+    }
+    const std::optional<std::size_t> read = reader.ReadSlowly(230);
+    ASSERT_TRUE(read);
+    EXPECT_GT(*read, 19000) << *read;
+    reader.Request(RoomCommand::SetReady, {{"ready", true}});
+    Json push;
+    do push = host.events.Take().second;
+    while (push["cmd"] != RoomCommand::ReadyChanged && push["cmd"] != RoomCommand::PlayerLeft);
+    EXPECT_EQ(push["cmd"], RoomCommand::ReadyChanged);
+}
+
+// A frame far larger than the kernel's buffers, as a full room's reveal is, counts as taken as it goes.
+TEST(LinkTest, ASlowReaderTakesAFrameLargerThanTheKernelHolds) {
+    struct Welcome : Guest {
+        Turn OnHead(std::string_view, bool) override { return Turn::Now; }
+    };
+    const Mailbox<Link::End> ended;
+    EventLoop loop;
+    Listener listener(loop, {.host = "127.0.0.1",
+                             .maxFrameBytes = 1 << 16,
+                             .onConnect = [](const std::string&) { return std::make_shared<Welcome>(); },
+                             .onGet = [](std::string_view) { return HttpReply{404}; },
+                             .acceptsWebSocket = [](std::string_view) { return true; },
+                             .onWebSocket =
+                                 [&](const std::shared_ptr<Link>& link, Guest&, EventLoop&) {
+                                     link->Start({.onEnd = [&](Link::End end, const std::string&) { ended(end); }});
+                                     link->Send({std::string(200'000, 'x'), true});
+                                 }});
+    RawClient reader(listener.Port(), {.window = 4096});
+    ASSERT_TRUE(reader.AwaitUpgrade());
+    EXPECT_EQ(reader.ReadSlowly(2048), 10 + 200'000);  // with its head
+    EXPECT_TRUE(ended.IsEmpty());
 }
 
 // Clients dial, shake hands and ask while the server stops, with their connections on three threads of their own.

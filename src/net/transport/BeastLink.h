@@ -13,6 +13,7 @@
 
 #include "net/transport/EventLoop.h"
 #include "net/transport/Link.h"
+#include "net/transport/PeerTaken.h"
 
 namespace gabblo {
 
@@ -78,6 +79,7 @@ private:
     static constexpr std::size_t maxUnsentBytes = 1 << 20;
     static constexpr std::chrono::seconds closeTimeout{3};
     /// A peer that takes nothing for this long, while there is output for it, is taken to be gone or to be holding on.
+    /// One that takes something, however little, is a player on a poor line, and the clock starts again.
     static constexpr double drainTimeout = 5;
     static constexpr std::chrono::seconds drainCheck{1};
 
@@ -89,16 +91,20 @@ private:
         return ioctl(boost::beast::get_lowest_layer(stream).native_handle(), SIOCOUTQ, &bytes) == 0 ? bytes : 0;
     }
 
+    std::uint64_t Taken() { return PeerTaken(boost::beast::get_lowest_layer(stream).native_handle()); }
+
     void WatchDrain() {
         if (std::exchange(isWatchingDrain, true)) return;
-        undrainedSince = SteadySeconds();
+        tookAt = SteadySeconds();
+        takenAtLook = Taken();
         drainWatch = loop.After(drainCheck, [this] { CheckDrain(); });
     }
 
     void CheckDrain() {
         isWatchingDrain = false;
         if (closing || (queue.empty() && KernelHolds() == 0)) return;
-        if (SteadySeconds() - undrainedSince >= drainTimeout) return Abort();
+        if (const std::uint64_t taken = Taken(); taken > std::exchange(takenAtLook, taken)) tookAt = SteadySeconds();
+        if (SteadySeconds() - tookAt >= drainTimeout) return Abort();
         isWatchingDrain = true;
         drainWatch = loop.After(drainCheck, [this] { CheckDrain(); });
     }
@@ -158,7 +164,8 @@ private:
     bool hasEnded = false;
     bool closing = false;
     bool isWatchingDrain = false;
-    double undrainedSince = 0;  ///< seconds on the steady clock
+    double tookAt = 0;              ///< when the peer last took something, or the watch began; steady seconds
+    std::uint64_t takenAtLook = 0;  ///< `Taken` at the last look
     Subscription drainWatch;
     std::shared_ptr<void> lingering;
     Subscription giveUp;

@@ -29,8 +29,9 @@ public:
     /// Begins to read. The link then keeps itself alive until it has ended.
     virtual void Start(Handlers handlers) = 0;
 
-    /// Output that the peer has not taken within a few seconds, or more than a cap of it, the kernel's share included,
-    /// ends the link as lost.
+    /// Queues a frame. The link ends as lost when the peer takes nothing of its output for 5 s (looked at once a
+    /// second, so within 6 s), or when more than 1 MiB of output waits, the kernel's share included. A peer that takes
+    /// something, however slowly and even within one large frame, starts those 5 s again.
     virtual void Send(Frame frame) = 0;
 
     /// While off, nothing more is read, so that the peer's sending backs up to it; what was read has been handed on.

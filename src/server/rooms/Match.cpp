@@ -35,7 +35,10 @@ BotTurn RollBotTurn(const RoomContent::Sound& sound) {
 
 Match::Match(const RoomContext& context, Setup setup)
     : context(context), code(std::move(setup.code)), isQuickMatch(setup.isQuickMatch) {
-    for (const Seat& seat : setup.seats) players.push_back({seat, seat.isBot ? "" : Secrets::NewToken()});
+    const RateLimiter resumes(context.rules.resumesPerSecondPerSeat, context.rules.resumeBurstPerSeat);
+    for (const Seat& seat : setup.seats) {
+        players.push_back({seat, seat.isBot ? "" : Secrets::NewToken(), 0, 0, {}, resumes});
+    }
     PickSounds(setup.rounds);
     for (const Player& player : players) Send(player, BuildEnvelope(RoomCommand::MatchStart, Snapshot(player)));
     BeginRound(context.rules.sceneLoad + (isQuickMatch ? context.rules.versusIntro : 0), 0);
@@ -107,6 +110,10 @@ void Match::Leave(ConnectionId connection) {
 bool Match::MayResume(int seat, std::string_view token) const {
     const Player* player = At(seat);
     return player && Secrets::Matches(player->resumeToken, token);
+}
+
+bool Match::TakeResume(int seat) {
+    return At(seat)->resumes.Allow(context.host.Now());
 }
 
 Json Match::Resume(ConnectionId connection, int seat) {

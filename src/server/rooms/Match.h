@@ -9,6 +9,7 @@
 #include "base/Json.h"
 #include "protocol/RoomCommand.h"
 #include "protocol/RoomError.h"
+#include "server/RateLimiter.h"
 #include "server/rooms/Seat.h"
 
 namespace gabblo {
@@ -42,6 +43,8 @@ public:
     void Leave(ConnectionId connection);
 
     bool MayResume(int seat, std::string_view token) const;
+    /// Takes one of the seat's own resumes, `RoomRules::resumesPerSecondPerSeat`: false when it has none left.
+    bool TakeResume(int seat);
     std::optional<ConnectionId> ConnectionAt(int seat) { return At(seat)->connection; }
 
     /// Seats a connection that `MayResume` in a seat that has none, or answers the seat's own connection asking again
@@ -83,6 +86,7 @@ private:
         int heardRound = 0;  ///< the latest round whose pushes it gets
         int total = 0;
         Attempt attempt;
+        RateLimiter resumes;
     };
 
     struct Round {

@@ -27,13 +27,16 @@ bool IsInRoom(RoomCommand command) {
 
 RequestBudget::RequestBudget(const RoomRules& rules, std::shared_ptr<AddressBuckets> addressRequests,
                              std::string address)
-    : own(rules.requestsPerSecond, rules.requestBurst),
+    : rules(&rules),
+      own(rules.requestsPerSecond, rules.requestBurst),
       addressRequests(std::move(addressRequests)),
       address(std::move(address)) {}
 
 bool RequestBudget::Allow(const Json& arguments, const std::function<void(const Json&)>& reply, double now) {
+    const RoomCommand command = CommandOf(arguments);
+    const double cost = rules->CostOf(command);
     const bool isAllowed =
-        own.Has(now) && (IsInRoom(CommandOf(arguments)) || addressRequests->Allow(address, now)) && own.Allow(now);
+        own.Has(now, cost) && (IsInRoom(command) || addressRequests->Allow(address, now, cost)) && own.Allow(now, cost);
     if (!isAllowed) reply({{"err", static_cast<int>(RoomError::RateLimited)}});
     return isAllowed;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+
+#include "protocol/RoomCommand.h"
+
 namespace gabblo {
 
 /// A server's limits and deadlines. Times are in seconds.
@@ -10,6 +14,12 @@ struct RoomRules {
     /// For all the connections of an address together: four players' worth.
     double requestsPerSecondPerAddress = 20;
     double requestBurstPerAddress = 160;
+    /// What a request spends of each bucket that it spends: its share of the server's time, in cheap requests of some
+    /// 55 us (docs/protocol.md says how that was measured). One not named costs one.
+    std::map<RoomCommand, double> requestCosts{{RoomCommand::Resume, 2}};
+    /// A seat's own resumes, whoever asks: far more than a player who has lost its connection needs.
+    double resumesPerSecondPerSeat = 1;
+    double resumeBurstPerSeat = 3;
 
     // What one address may hold, whatever its number of connections.
     int maxRoomsPerAddress = 8;  ///< lobbies, searches and matches, counted together
@@ -35,6 +45,11 @@ struct RoomRules {
     /// The least that a turn takes. The match result is held back this long for each seat, because a client that
     /// has it no longer resumes.
     double shortestTurn = 3.5;
+
+    double CostOf(RoomCommand command) const {
+        const auto cost = requestCosts.find(command);
+        return cost == requestCosts.end() ? 1 : cost->second;
+    }
 };
 
 }  // namespace gabblo

@@ -217,7 +217,9 @@ RoomError RoomService::FindMatch(ConnectionId connection, const Json& data) {
 RoomError RoomService::Resume(ConnectionId connection, const Json& data, Json& answer) {
     if (!IsOwnSeat(RoomCommand::Resume, data)) {
         // Asking about codes, as a join does; only the rooms can tell.
-        if (!addressRequests->Allow(clients.at(connection).address, context.host.Now()) || !MayGuess(connection)) {
+        const double cost = context.rules.CostOf(RoomCommand::Resume);
+        if (!addressRequests->Allow(clients.at(connection).address, context.host.Now(), cost) ||
+            !MayGuess(connection)) {
             return RateLimited;
         }
         Spend(connection);
@@ -226,6 +228,8 @@ RoomError RoomService::Resume(ConnectionId connection, const Json& data, Json& a
     const std::string code = GetString(data, "code");
     const int seat = GetInt(data, "seat", -1);
     Match& match = *matches.at(code);
+    // Each is a snapshot and the round's pushes. The seat's own bucket bounds them, and no neighbour can spend it.
+    if (!match.TakeResume(seat)) return RateLimited;
 
     // The old connection may be dead without anyone having noticed yet.
     // The seat's own connection asking again is told where the match stands, and the others hear nothing of it.

@@ -209,6 +209,21 @@ TEST_F(MatchTest, ALonePlayersMatchWaitsForThemAndThenExpires) {
     EXPECT_EQ(ResultOf(player), NotFound);
 }
 
+// Each is a snapshot and the round's result again, so a seat has a few of its own, which nobody else can spend.
+TEST_F(MatchTest, ASeatIsResumedAFewTimesASecondAtMost) {
+    RoomPlayer& owner = NewPlayer();
+    NewPlayer();
+    StartMatch({});
+    const Json start = owner.Last(MatchStart);
+    const Json request{{"code", owner.Code()}, {"seat", start["mySeat"]}, {"token", start["resumeToken"]}};
+    std::vector<std::optional<RoomError>> answers;
+    for (int i = 0; i < 4; ++i) answers.push_back(Ask(owner, Resume, request));
+    EXPECT_THAT(answers, testing::ElementsAre(Ok, Ok, Ok, RateLimited));
+    network.Advance(1);
+    EXPECT_EQ(Ask(owner, Resume, request), Ok);
+    EXPECT_EQ(Ask(owner, Resume, request), RateLimited);
+}
+
 TEST_F(MatchTest, TokensOpenOnlyTheirOwnSeat) {
     RoomPlayer& owner = NewPlayer();
     RoomPlayer& rival = NewPlayer();
