@@ -47,13 +47,18 @@ void ServerSession::Close() {
     Detach();
 }
 
-void ServerSession::Admit(const Frame& frame) {
+void ServerSession::AdmitHeader(Link::FrameKind kind) {
+    using enum Link::FrameKind;
+    if (kind == Data) framesOfMessage = 0;
+    if ((kind == Data || kind == Continuation) && ++framesOfMessage > rules.maxFramesPerMessage) {
+        throw ProtocolError("a message of too many frames");
+    }
     const double now = SteadySeconds();
-    if (!frames.Allow(now)) throw ProtocolError("too many frames");
-    if (!frame.isBinary && frame.data.size() > rules.maxTextBytes) throw ProtocolError("text too long");
+    const double cost = kind == Ping ? rules.framesPerPing : 1;
+    if (!frames.Allow(now, cost)) throw ProtocolError("too many frames");
     // Past the address's share its connections wait, and the peers' sending backs up: a sibling's flood costs a
     // household player a delay, never its connection.
-    if (const double wait = addressFrames->Spend(address, now); wait > 0) {
+    if (const double wait = addressFrames->Spend(address, now, cost); wait > 0) {
         isOverShare = true;
         UpdateReading();
         shareRefilled = loop.After(std::chrono::duration<double>(wait), [this, weak = weak_from_this()] {
@@ -63,6 +68,10 @@ void ServerSession::Admit(const Frame& frame) {
             }
         });
     }
+}
+
+void ServerSession::Admit(const Frame& frame) {
+    if (!frame.isBinary && frame.data.size() > rules.maxTextBytes) throw ProtocolError("text too long");
 }
 
 void ServerSession::OnPacket(Packet packet) {

@@ -12,6 +12,7 @@
 #include <sys/ioctl.h>
 
 #include "net/transport/EventLoop.h"
+#include "net/transport/FrameGate.h"
 #include "net/transport/Link.h"
 
 namespace gabblo {
@@ -20,7 +21,7 @@ namespace gabblo {
 template <class Transport>
 class BeastLink : public Link, public std::enable_shared_from_this<BeastLink<Transport>> {
 public:
-    using Stream = boost::beast::websocket::stream<Transport, false>;
+    using Stream = boost::beast::websocket::stream<FrameGate<Transport>, false>;
 
     /// `tag` lives as long as the link.
     template <class... Args>
@@ -33,9 +34,16 @@ public:
     /// For connecting and the handshake.
     Stream& GetStream() { return stream; }
 
+    /// Reports every frame to `onHeader` from the start: only for a link whose head was read beside its stream, since a
+    /// handshake read through the stream may leave part of a frame in the stream's own buffer.
+    void CountFrames() { countsFrames = true; }
+
     void Start(Handlers wanted) override {
         handlers = std::move(wanted);
         hasStarted = true;
+        if (countsFrames) {
+            stream.next_layer().Count([this](FrameKind kind) { Invoke(handlers.onHeader, kind); });
+        }
         Read();
     }
 
@@ -50,6 +58,7 @@ public:
 
     void SetReading(bool isOn) override {
         wantsReading = isOn;
+        stream.next_layer().SetOpen(isOn);
         if (isOn && hasStarted && !isReading && !hasEnded) Read();
     }
 
@@ -66,6 +75,7 @@ public:
         closing = true;
         boost::beast::error_code ignored;
         boost::beast::get_lowest_layer(stream).close(ignored);
+        stream.next_layer().Cancel();
         if (hasStarted && !hasEnded) {
             loop.Post([self = this->shared_from_this()] {
                 if (!self->isReading) self->Ended(boost::asio::error::operation_aborted);
@@ -152,6 +162,7 @@ private:
     boost::beast::flat_buffer input;
     std::deque<Frame> queue;  ///< its front is being written
     std::size_t queuedBytes = 0;
+    bool countsFrames = false;
     bool hasStarted = false;
     bool wantsReading = true;
     bool isReading = false;

@@ -149,7 +149,7 @@ private:
     static asio::awaitable<void> Serve(std::shared_ptr<Acceptor> self, std::shared_ptr<PlainLink> link, Guest& guest,
                                        EventLoop& linkLoop) {
         const Subscription timeout = linkLoop.After(requestTimeout, [stuck = link.get()] { stuck->Abort(); });
-        tcp::socket& peer = link->GetStream().next_layer();
+        tcp::socket& peer = boost::beast::get_lowest_layer(link->GetStream());
         peer.set_option(tcp::no_delay(true));
 
         boost::beast::flat_buffer buffer;
@@ -180,6 +180,7 @@ private:
             co_return;
         }
         co_await link->GetStream().async_accept(request, use_awaitable);
+        link->CountFrames();  // the head was read beside the stream, which has seen nothing but frames since
         co_await self->OnLoop([&] {
             if (self->socket.is_open()) self->options.onWebSocket(link, guest, linkLoop);
             return true;
