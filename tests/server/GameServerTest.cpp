@@ -352,6 +352,18 @@ TEST_F(GameServerTest, EveryFrameCountsAndAMessageHasABoundOnItsFrames) {
     }
 }
 
+// The server closes a connection that never joined, whose peer then sends fragments instead of its close.
+TEST_F(GameServerTest, AConnectionBeingClosedIsReadNoMoreThanItHadOnItsWay) {
+    const GameServer server({.connectionRules = {.joinTimeout = 0.01, .pingInterval = 600, .pingTimeout = 600}});
+    RawClient client(Url::Parse(server.Url())->port);
+    ASSERT_TRUE(client.AwaitUpgrade());
+    for (std::optional<RawClient::Received> frame; !frame || (frame->opcode != 0x8 && frame->opcode != -1);) {
+        frame = client.Next();
+    }
+    const std::string fragments = RawClient::Framed("3", '\x01') + Repeated(RawClient::Framed("", '\x00'), 2'000'000);
+    EXPECT_FALSE(client.Write(fragments)) << "they back up until the server gives up on the close";
+}
+
 // Eight addresses of sixteen connections each send 30 pings on every connection, while a pair plays beside them.
 TEST_F(GameServerTest, PingsFromManyAddressesLeaveAPairAnswered) {
     const GameServer server(

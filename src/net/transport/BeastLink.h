@@ -41,9 +41,7 @@ public:
     void Start(Handlers wanted) override {
         handlers = std::move(wanted);
         hasStarted = true;
-        if (countsFrames) {
-            stream.next_layer().Count([this](FrameKind kind) { Invoke(handlers.onHeader, kind); });
-        }
+        if (countsFrames) stream.next_layer().Count([this](FrameKind kind) { OnHeader(kind); });
         Read();
     }
 
@@ -85,6 +83,8 @@ public:
 
 private:
     using Error = boost::beast::error_code;
+    /// What a peer that is being closed may send before it is read no more, its close included: what was on its way.
+    static constexpr int maxFramesWhileClosing = 64;
     static constexpr std::size_t maxUnsentBytes = 1 << 20;
     static constexpr std::chrono::seconds closeTimeout{3};
     /// A peer that takes nothing for this long, while there is output for it, is taken to be gone or to be holding on.
@@ -155,6 +155,12 @@ private:
         Invoke(std::exchange(handlers, {}).onEnd, isViolation ? End::Violation : End::Lost, error.message());
     }
 
+    void OnHeader(FrameKind kind) {
+        // Once closed there is nobody to count for, and the handshake must not be a way to be read for free.
+        if (!closing) return Invoke(handlers.onHeader, kind);
+        if (++framesWhileClosing == maxFramesWhileClosing) stream.next_layer().SetOpen(false);
+    }
+
     EventLoop& loop;
     std::shared_ptr<void> tag;
     Stream stream;
@@ -163,6 +169,7 @@ private:
     std::deque<Frame> queue;  ///< its front is being written
     std::size_t queuedBytes = 0;
     bool countsFrames = false;
+    int framesWhileClosing = 0;
     bool hasStarted = false;
     bool wantsReading = true;
     bool isReading = false;
