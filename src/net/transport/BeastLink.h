@@ -41,7 +41,7 @@ public:
     void Start(Handlers wanted) override {
         handlers = std::move(wanted);
         hasStarted = true;
-        if (countsFrames) stream.next_layer().Count([this](FrameKind kind) { OnHeader(kind); });
+        if (countsFrames) stream.next_layer().Count([this](FrameKind kind) { return OnHeader(kind); });
         Read();
     }
 
@@ -155,10 +155,12 @@ private:
         Invoke(std::exchange(handlers, {}).onEnd, isViolation ? End::Violation : End::Lost, error.message());
     }
 
-    void OnHeader(FrameKind kind) {
+    /// Whether the frame may be read: not once the owner has closed the link for it.
+    bool OnHeader(FrameKind kind) {
         // Once closed there is nobody to count for, and the handshake must not be a way to be read for free.
-        if (!closing) return Invoke(handlers.onHeader, kind);
-        if (++framesWhileClosing == maxFramesWhileClosing) stream.next_layer().SetOpen(false);
+        if (closing) return ++framesWhileClosing <= maxFramesWhileClosing;
+        Invoke(handlers.onHeader, kind);
+        return !closing;
     }
 
     EventLoop& loop;

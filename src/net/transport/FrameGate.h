@@ -24,7 +24,7 @@ namespace gabblo {
 
 /// The layer under a WebSocket stream that sees each frame's header as the bytes arrive, before the WebSocket does
 /// anything with the frame: Beast answers a ping, and skips an empty fragment, within a read of its own and tells
-/// nobody. Once counting, it reports each header, and while shut it hands up nothing past the frames reported and
+/// nobody. Once counting, it reports each header, and while shut it hands up nothing past the frames let through and
 /// reads nothing more, so that the peer's sending backs up in TCP, in the middle of a message too.
 template <class Next>
 class FrameGate {
@@ -39,8 +39,9 @@ public:
     executor_type get_executor() noexcept { return next.get_executor(); }
     Next& next_layer() { return next; }
 
-    /// From now on; only while everything the peer has sent through the gate was whole frames.
-    void Count(std::function<void(Link::FrameKind)> report) { onHeader = std::move(report); }
+    /// From now on; only while everything the peer has sent through the gate was whole frames. A frame that `report`
+    /// refuses is not handed up, and shuts the gate.
+    void Count(std::function<bool(Link::FrameKind)> report) { onHeader = std::move(report); }
 
     /// Open from the start.
     void SetOpen(bool isOn) {
@@ -104,17 +105,18 @@ private:
         next.async_read_some(into, [this, isDirect, start](Error error, std::size_t size) {
             isFilling = false;
             if (!isDirect) held.resize(start + size);
-            if (error) return Complete(error, 0);
+            // Called from here, not posted, since this is no longer within the reader's call.
+            if (error) return Complete(error, 0, true);
             if (!isDirect) return Serve();
             const std::string_view got(static_cast<const char*>(wanted.data()), size);
             const std::size_t passed = Scan(got);
             held.assign(got.substr(passed));
-            if (passed > 0) return Complete({}, passed);
+            if (passed > 0) return Complete({}, passed, true);
             Serve();
         });
     }
 
-    /// How much of `bytes` belongs to frames reported, reporting the headers that begin in it while open.
+    /// How much of `bytes` belongs to frames let through, reporting the headers that begin in it while open.
     std::size_t Scan(std::string_view bytes) {
         isServing = true;  // a report may open the gate again, which must not serve from within
         std::size_t at = 0;
@@ -127,8 +129,11 @@ private:
             }
             const std::optional<Header> header = isOpen ? ReadHeader(bytes.substr(at)) : std::nullopt;
             if (!header) break;
+            if (!onHeader(header->kind)) {
+                isOpen = false;
+                break;
+            }
             frameLeft = header->size;
-            onHeader(header->kind);
         }
         isServing = false;
         return at;
@@ -152,20 +157,21 @@ private:
         return Header{kinds[byte(0) & 0x0f], headerSize + length};
     }
 
-    void Complete(Error error, std::size_t size) {
+    void Complete(Error error, std::size_t size, bool mayCall = false) {
         auto handler = std::move(*waiting);
         waiting.reset();
+        if (mayCall) return std::move(handler)(error, size);
         boost::asio::post(next.get_executor(), boost::beast::bind_handler(std::move(handler), error, size));
     }
 
     Next next;
-    std::function<void(Link::FrameKind)> onHeader;  ///< none passes every read straight on
+    std::function<bool(Link::FrameKind)> onHeader;  ///< none passes every read straight on
     bool isOpen = true;
     std::optional<boost::asio::any_completion_handler<void(Error, std::size_t)>> waiting;
     boost::asio::mutable_buffer wanted;  ///< the waiting read's
     std::string held;                    ///< read but not yet handed up
-    std::size_t cleared = 0;             ///< of `held`, what belongs to frames reported
-    std::uint64_t frameLeft = 0;         ///< of the frame reported last, what is yet to be scanned
+    std::size_t cleared = 0;             ///< of `held`, what belongs to frames let through
+    std::uint64_t frameLeft = 0;         ///< of the frame let through last, what is yet to be scanned
     bool isFilling = false;
     bool isServing = false;
 };

@@ -22,6 +22,8 @@ public:
 
     struct Handlers {
         /// Each frame's header, as it arrives and before anything is done for the frame, on a link that counts them.
+        /// A frame for which it closes the link is not read; a link being closed is read for its peer's close, and for
+        /// what was on its way, a few dozen frames at most.
         std::function<void(FrameKind)> onHeader;
         std::function<void(Frame)> onFrame;
         /// The peer closed or broke the link, sent what WebSocket or the size limit forbids, or stopped reading.
