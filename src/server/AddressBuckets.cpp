@@ -16,9 +16,9 @@ bool AddressBuckets::Allow(const std::string& address, double now) {
     return BucketOf(address, now).Allow(now);
 }
 
-double AddressBuckets::Spend(const std::string& address, double now, double cost) {
+double AddressBuckets::Spend(const std::string& address, double now) {
     const std::lock_guard lock(mutex);
-    return BucketOf(address, now).Spend(now, cost);
+    return BucketOf(address, now).Spend(now);
 }
 
 std::size_t AddressBuckets::Size() {

@@ -19,9 +19,8 @@ public:
     /// Takes a token from the address's bucket if it has one.
     bool Allow(const std::string& address, double now);
 
-    /// Takes `cost` tokens whether or not there are so many: the seconds until the bucket is out of debt, zero when it
-    /// had them.
-    double Spend(const std::string& address, double now, double cost = 1);
+    /// Takes a token whether or not there is one: the seconds until the bucket is out of debt, zero when it had one.
+    double Spend(const std::string& address, double now);
 
     /// How many addresses are kept.
     std::size_t Size();

@@ -13,7 +13,8 @@ struct ConnectionRules {
     /// WebSocket frames of every kind, each message's fragments and control frames too.
     double framesPerSecond = 50;  ///< far beyond the rooms' request rate: whoever exceeds it is cut off
     double frameBurst = 400;
-    /// What a ping costs of the frames, since its pong is a write of ours: a connection is answered 5 a second at most.
+    /// What a ping costs of its connection's frames, since its pong is a write of ours: a connection is answered 5 a
+    /// second at most. Of its address's, it costs one like any frame.
     double framesPerPing = 10;
     /// Of one message; a browser or the game sends one, a proxy may cut 64 KiB into pieces of 1 KiB.
     int maxFramesPerMessage = 64;

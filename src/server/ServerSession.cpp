@@ -54,11 +54,11 @@ void ServerSession::AdmitHeader(Link::FrameKind kind) {
         throw ProtocolError("a message of too many frames");
     }
     const double now = SteadySeconds();
-    const double cost = kind == Ping ? rules.framesPerPing : 1;
-    if (!frames.Allow(now, cost)) throw ProtocolError("too many frames");
+    if (!frames.Allow(now, kind == Ping ? rules.framesPerPing : 1)) throw ProtocolError("too many frames");
     // Past the address's share its connections wait, and the peers' sending backs up: a sibling's flood costs a
-    // household player a delay, never its connection.
-    if (const double wait = addressFrames->Spend(address, now, cost); wait > 0) {
+    // household player a delay, never its connection. Each waits its turn for a frame at a time, so any frame costs
+    // the address one: a dearer one would make every sibling's wait as much longer.
+    if (const double wait = addressFrames->Spend(address, now); wait > 0) {
         isOverShare = true;
         UpdateReading();
         shareRefilled = loop.After(std::chrono::duration<double>(wait), [this, weak = weak_from_this()] {

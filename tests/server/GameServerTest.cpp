@@ -364,12 +364,12 @@ TEST_F(GameServerTest, AConnectionBeingClosedIsReadNoMoreThanItHadOnItsWay) {
     EXPECT_FALSE(client.Write(fragments)) << "they back up until the server gives up on the close";
 }
 
-// Eight addresses of sixteen connections each send 30 pings on every connection, while a pair plays beside them.
+// Eight addresses of sixteen connections each send 100 pings on every connection, while a pair plays beside them.
 TEST_F(GameServerTest, PingsFromManyAddressesLeaveAPairAnswered) {
     const GameServer server(
         {.connectionRules = {.joinTimeout = 600, .pingInterval = 600, .pingTimeout = 600}, .linkThreads = 1});
     const std::uint16_t port = Url::Parse(server.Url())->port;
-    const std::string pings = Repeated(RawClient::Framed("", '\x89'), 30);
+    const std::string pings = Repeated(RawClient::Framed("", '\x89'), 100);
     std::deque<RawClient> flooders;
     for (int address = 1; address <= 8; ++address) {
         const std::string from = "127.0.1." + std::to_string(address);
@@ -392,17 +392,16 @@ TEST_F(GameServerTest, PingsFromManyAddressesLeaveAPairAnswered) {
     }
     EXPECT_TRUE(host.states.IsEmpty() && guest.states.IsEmpty()) << "neither was disconnected";
 
-    int pongs = 0;
-    int cut = 0;
+    int mostPongs = 0;
     for (RawClient& flooder : flooders) {
-        while (const std::optional<RawClient::Received> frame = flooder.Next(false)) {
+        int pongs = 0;
+        for (std::optional<RawClient::Received> frame;
+             (frame = flooder.Next(false)) && frame->opcode != 0x8 && frame->opcode != -1;) {
             pongs += frame->opcode == 0xa;
-            cut += frame->opcode == 0x8 || frame->opcode == -1;
-            if (frame->opcode == 0x8 || frame->opcode == -1) break;
         }
+        mostPongs = std::max(mostPongs, pongs);
     }
-    EXPECT_EQ(cut, 0) << "an address past its share is read slower, and none of its connections is cut";
-    EXPECT_LT(pongs, 8 * 16 * 30 / 2) << "each address's pings are answered a few a second";
+    EXPECT_LE(mostPongs, 40) << "a ping costs ten of its connection's frames";
 }
 
 // Clients dial, shake hands and ask while the server stops, with their connections on three threads of their own.

@@ -143,8 +143,8 @@ TEST_F(ServerSessionTest, AnAddressPastItsShareOfFramesWaitsAndIsNotCutOff) {
     });
 }
 
-TEST_F(ServerSessionTest, APingSpendsTenOfItsAddresssFrames) {
-    addressFrames = std::make_shared<AddressBuckets>(1e-3, 12);
+TEST_F(ServerSessionTest, ControlFramesSpendTheirAddresssFramesOneEach) {
+    addressFrames = std::make_shared<AddressBuckets>(1e-3, 3);
     Connection& first = Open("a");
     Connection& sibling = Open("a");
     OnLoop([&] {
