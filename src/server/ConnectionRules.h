@@ -17,8 +17,14 @@ struct ConnectionRules {
     double headTimeout = 5;                ///< from acceptance until the head has been read and served
     std::size_t maxFrameBytes = 64 << 10;  ///< twice the largest take, so that one too large is told so
     std::size_t maxTextBytes = 4 << 10;
+    /// WebSocket frames of every kind, each message's fragments and control frames too.
     double framesPerSecond = 50;  ///< far beyond the rooms' request rate: whoever exceeds it is cut off
     double frameBurst = 400;
+    /// What a ping costs of its connection's frames, since its pong is a write of ours: a connection is answered 5 a
+    /// second at most. Of its address's, it costs one like any frame.
+    double framesPerPing = 10;
+    /// Of one message; a browser or the game sends one, a proxy may cut 64 KiB into pieces of 1 KiB.
+    int maxFramesPerMessage = 64;
     /// For all the connections of an address together: past it they are read no faster, and none is cut off. One
     /// connection's rate, and two connections' burst, so that one alone meets its own limit first.
     double framesPerSecondPerAddress = 50;

@@ -47,12 +47,17 @@ void ServerSession::Close() {
     Detach();
 }
 
-void ServerSession::Admit(const Frame& frame) {
+void ServerSession::AdmitHeader(Link::FrameKind kind) {
+    using enum Link::FrameKind;
+    if (kind == Data) framesOfMessage = 0;
+    if ((kind == Data || kind == Continuation) && ++framesOfMessage > rules.maxFramesPerMessage) {
+        throw ProtocolError("a message of too many frames");
+    }
     const double now = SteadySeconds();
-    if (!frames.Allow(now)) throw ProtocolError("too many frames");
-    if (!frame.isBinary && frame.data.size() > rules.maxTextBytes) throw ProtocolError("text too long");
+    if (!frames.Allow(now, kind == Ping ? rules.framesPerPing : 1)) throw ProtocolError("too many frames");
     // Past the address's share its connections wait, and the peers' sending backs up: a sibling's flood costs a
-    // household player a delay, never its connection.
+    // household player a delay, never its connection. Each waits its turn for a frame at a time, so any frame costs
+    // the address one: a dearer one would make every sibling's wait as much longer.
     if (const double wait = addressFrames->Spend(address, now); wait > 0) {
         isOverShare = true;
         UpdateReading();
@@ -63,6 +68,10 @@ void ServerSession::Admit(const Frame& frame) {
             }
         });
     }
+}
+
+void ServerSession::Admit(const Frame& frame) {
+    if (!frame.isBinary && frame.data.size() > rules.maxTextBytes) throw ProtocolError("text too long");
 }
 
 void ServerSession::OnPacket(Packet packet) {

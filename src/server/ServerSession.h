@@ -8,8 +8,10 @@
 
 namespace gabblo {
 
-/// The server's end of one Socket.IO connection. A connection past its frame limit is cut off; one whose address is
-/// past its share, or that has `ConnectionRules::maxWaitingRequests` events unanswered, is not read until that is over.
+/// The server's end of one Socket.IO connection. Every WebSocket frame counts, control frames and fragments too, before
+/// anything is done for it: a connection past its frame limit, or with a message of too many frames, is cut off; one
+/// whose address is past its share, or that has `ConnectionRules::maxWaitingRequests` events unanswered, is not read
+/// until that is over.
 class ServerSession : public Session {
 public:
     /// Called once for every event, on the loop's thread: until then the event counts as waiting. It acknowledges the
@@ -34,6 +36,7 @@ public:
     void Close();
 
 private:
+    void AdmitHeader(Link::FrameKind kind) override;
     void Admit(const Frame& frame) override;
     void OnPacket(Packet packet) override;
     void End(Link::End end, const std::string& reason) override;
@@ -47,6 +50,7 @@ private:
     const std::shared_ptr<AddressBuckets> addressFrames;
     const std::string address;
     RateLimiter frames;
+    int framesOfMessage = 0;  ///< of the last message begun
     bool joined = false;
     bool awaitsPong = false;
     int unanswered = 0;

@@ -215,19 +215,47 @@ public:
         return head.starts_with("HTTP/1.1 101");
     }
 
-    /// A frame masked with a key of zeros, which leaves the text as it is.
-    void Send(const std::string& text) {
-        std::string frame{'\x81'};
-        if (text.size() < 126) {
-            frame += static_cast<char>(0x80 | text.size());
+    /// A frame masked with a key of zeros, which leaves the payload as it is; `head` is its first byte.
+    static std::string Framed(std::string_view payload, char head = '\x81') {
+        std::string frame{head};
+        if (payload.size() < 126) {
+            frame += static_cast<char>(0x80 | payload.size());
         } else {
-            frame += {'\xfe', static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xff)};
+            frame += {'\xfe', static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size() & 0xff)};
         }
-        Write(frame + std::string(4, '\0') + text);
+        return frame + std::string(4, '\0') + std::string(payload);
     }
 
-    void Request(RoomCommand command, Json data) {
-        Send("42" + Json::array({roomRequestEvent, BuildEnvelope(command, std::move(data))}).dump());
+    static std::string RequestText(RoomCommand command, Json data, std::optional<int> ackId = {}) {
+        return "42" + (ackId ? std::to_string(*ackId) : "") +
+               Json::array({roomRequestEvent, BuildEnvelope(command, std::move(data))}).dump();
+    }
+
+    void Send(const std::string& text) { Write(Framed(text)); }
+
+    void Request(RoomCommand command, Json data) { Send(RequestText(command, std::move(data))); }
+
+    /// False once the socket has failed.
+    bool Write(const std::string& bytes) {
+        if (isOpen) isOpen = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+        return isOpen;
+    }
+
+    struct Received {
+        int opcode;  ///< none once the connection has ended
+        std::string payload;
+    };
+
+    /// The server's next frame; with `waits` false, none unless one is there already.
+    std::optional<Received> Next(bool waits = true) {
+        while (true) {
+            if (std::optional<Received> frame = TakeFrame()) return frame;
+            char bytes[4096];
+            const ssize_t size = recv(descriptor, bytes, sizeof bytes, waits ? 0 : MSG_DONTWAIT);
+            if (size < 0 && !waits && (errno == EAGAIN || errno == EWOULDBLOCK)) return std::nullopt;
+            if (size <= 0) return Received{-1, {}};
+            input.append(bytes, size);
+        }
     }
 
     /// Reads at most `bytes` every tenth of a second until nothing has come for 2 s: how many came in all, or none
@@ -245,12 +273,26 @@ public:
     }
 
 private:
-    void Write(const std::string& bytes) {
-        if (isOpen) isOpen = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    std::optional<Received> TakeFrame() {
+        if (input.size() < 2) return std::nullopt;
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(input[i]); };
+        std::size_t at = 2, length = byte(1) & 0x7f;
+        if (length >= 126) {
+            const std::size_t bytes = length == 126 ? 2 : 8;
+            if (input.size() < 2 + bytes) return std::nullopt;
+            length = 0;
+            for (std::size_t i = 0; i < bytes; ++i) length = length << 8 | byte(2 + i);
+            at += bytes;
+        }
+        if (input.size() < at + length) return std::nullopt;
+        Received frame{byte(0) & 0x0f, input.substr(at, length)};
+        input.erase(0, at + length);
+        return frame;
     }
 
     int descriptor;
     bool isOpen;
+    std::string input;
 };
 
 TEST_F(GameServerTest, AReaderThatTakesNothingIsDropped) {
@@ -395,6 +437,113 @@ TEST(LinkTest, ASlowReaderTakesAFrameLargerThanTheKernelHolds) {
     ASSERT_TRUE(reader.AwaitUpgrade());
     EXPECT_EQ(reader.ReadSlowly(2048), 10 + 200'000);  // with its head
     EXPECT_TRUE(ended.IsEmpty());
+}
+
+std::string Repeated(std::string_view piece, int count) {
+    std::string bytes;
+    bytes.reserve(piece.size() * count);
+    for (int i = 0; i < count; ++i) bytes += piece;
+    return bytes;
+}
+
+struct FrameFlood {
+    std::string name;
+    std::string frames;  ///< sent ahead of a request
+    int requestFrames = 1;
+    bool isCut = true;
+};
+
+// Each connection sends its frames at once, then a request, and reads until it is answered or cut off.
+TEST_F(GameServerTest, EveryFrameCountsAndAMessageHasABoundOnItsFrames) {
+    const std::string emptyFragment = RawClient::Framed("", '\x00');
+    const std::string lastFragment = RawClient::Framed("", '\x80');
+    const std::string pongInPieces = RawClient::Framed("3", '\x01') + Repeated(emptyFragment, 59) + lastFragment;
+    const std::vector<FrameFlood> floods{
+        {"a message of a million empty fragments",
+         RawClient::Framed("3", '\x01') + Repeated(emptyFragment, 1'000'000) + lastFragment},
+        {"messages of 61 frames each", Repeated(pongInPieces, 100)},
+        {"pings", Repeated(RawClient::Framed("", '\x89'), 100)},
+        {"a request in 65 frames", "", 65},
+        {"a request in 64 frames", "", 64, false},
+    };
+    const GameServer server({.connectionRules = {.joinTimeout = 600, .pingInterval = 600, .pingTimeout = 600}});
+    const std::string request = RawClient::RequestText(
+        RoomCommand::CreateRoom,
+        {{"profile", BuildProfile("Ada", "Char_1", "1.0.0")}, {"config", RoomConfig{}.ToJson()}}, 7);
+    for (const auto& [name, frames, requestFrames, isCut] : floods) {
+        SCOPED_TRACE(name);
+        RawClient client(Url::Parse(server.Url())->port);
+        ASSERT_TRUE(client.AwaitUpgrade());
+        client.Send("40");
+        std::string pieces;
+        const std::size_t step = request.size() / requestFrames;
+        for (int i = 0; i < requestFrames; ++i) {
+            const bool isLast = i == requestFrames - 1;
+            const char head = static_cast<char>((i == 0 ? 0x01 : 0x00) | (isLast ? 0x80 : 0x00));
+            pieces += RawClient::Framed(request.substr(i * step, isLast ? std::string::npos : step), head);
+        }
+        client.Write(frames + pieces);
+        int pongs = 0;
+        std::optional<RawClient::Received> frame;
+        do {
+            frame = client.Next();
+            pongs += frame->opcode == 0xa;
+        } while (frame->opcode != 0x8 && frame->opcode != -1 && !frame->payload.starts_with("437"));
+        EXPECT_EQ(!frame->payload.starts_with("437"), isCut);
+        EXPECT_LE(pongs, 40) << "a ping costs ten frames";
+    }
+}
+
+// The server closes a connection that never joined, whose peer then sends fragments instead of its close.
+TEST_F(GameServerTest, AConnectionBeingClosedIsReadNoMoreThanItHadOnItsWay) {
+    const GameServer server({.connectionRules = {.joinTimeout = 0.01, .pingInterval = 600, .pingTimeout = 600}});
+    RawClient client(Url::Parse(server.Url())->port);
+    ASSERT_TRUE(client.AwaitUpgrade());
+    for (std::optional<RawClient::Received> frame; !frame || (frame->opcode != 0x8 && frame->opcode != -1);) {
+        frame = client.Next();
+    }
+    const std::string fragments = RawClient::Framed("3", '\x01') + Repeated(RawClient::Framed("", '\x00'), 2'000'000);
+    EXPECT_FALSE(client.Write(fragments)) << "they back up until the server gives up on the close";
+}
+
+// Eight addresses of sixteen connections each send 100 pings on every connection, while a pair plays beside them.
+TEST_F(GameServerTest, PingsFromManyAddressesLeaveAPairAnswered) {
+    const GameServer server(
+        {.connectionRules = {.joinTimeout = 600, .pingInterval = 600, .pingTimeout = 600}, .linkThreads = 1});
+    const std::uint16_t port = Url::Parse(server.Url())->port;
+    const std::string pings = Repeated(RawClient::Framed("", '\x89'), 100);
+    std::deque<RawClient> flooders;
+    for (int address = 1; address <= 8; ++address) {
+        const std::string from = "127.0.1." + std::to_string(address);
+        for (int i = 0; i < 16; ++i) {
+            RawClient& flooder = flooders.emplace_back(port, RawOptions{.from = from});
+            ASSERT_TRUE(flooder.AwaitUpgrade());
+            flooder.Write(pings);
+        }
+    }
+
+    const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");
+    SocketProbe host = Connect(server.Url());
+    const Json created = Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}});
+    ASSERT_EQ(created["err"], RoomError::Ok);
+    SocketProbe guest = Connect(server.Url());
+    EXPECT_EQ(Ask(guest, RoomCommand::JoinRoom, {{"code", created["data"]["code"]}, {"profile", profile}})["err"],
+              RoomError::Ok);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Ask(host, RoomCommand::SetConfig, {{"rounds", i % 2 == 0 ? 3 : 5}})["err"], RoomError::Ok);
+    }
+    EXPECT_TRUE(host.states.IsEmpty() && guest.states.IsEmpty()) << "neither was disconnected";
+
+    int mostPongs = 0;
+    for (RawClient& flooder : flooders) {
+        int pongs = 0;
+        for (std::optional<RawClient::Received> frame;
+             (frame = flooder.Next(false)) && frame->opcode != 0x8 && frame->opcode != -1;) {
+            pongs += frame->opcode == 0xa;
+        }
+        mostPongs = std::max(mostPongs, pongs);
+    }
+    EXPECT_LE(mostPongs, 40) << "a ping costs ten of its connection's frames";
 }
 
 // Clients dial, shake hands and ask while the server stops, with their connections on three threads of their own.

@@ -30,7 +30,14 @@ protected:
         std::vector<ServerSession::Reply> replies;  ///< of the events it was sent, unanswered
         bool hasEnded = false;
 
-        void Feed(std::string text) { link->handlers.onFrame({std::move(text)}); }
+        /// A message in one frame.
+        void Feed(std::string text) {
+            Report(Link::FrameKind::Data);
+            if (link->handlers.onFrame) link->handlers.onFrame({std::move(text)});
+        }
+        void Report(Link::FrameKind kind) {
+            if (link->handlers.onHeader) link->handlers.onHeader(kind);
+        }
     };
 
     /// Runs `body` on the loop's thread, and waits for it.
@@ -81,6 +88,43 @@ TEST_F(ServerSessionTest, AConnectionWithFourRequestsWaitingIsReadNoFurtherUntil
     });
 }
 
+// With a bucket of 21 frames that never refills, of which each connection's join spends one.
+TEST_F(ServerSessionTest, EveryFrameSpendsItsConnectionsFramesBeforeAnythingIsDoneForIt) {
+    rules.framesPerSecond = 1e-3;
+    rules.frameBurst = 21;
+    using enum Link::FrameKind;
+    struct Case {
+        Link::FrameKind kind;
+        int allowed;
+    };
+    for (const auto [kind, allowed] : {Case{Data, 20}, {Continuation, 20}, {Ping, 2}, {Pong, 20}, {Close, 20}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Connection& client = Open("a" + std::to_string(connections.size()));
+        OnLoop([&] {
+            int frames = 0;
+            for (; !client.hasEnded && frames < 100; ++frames) client.Report(kind);
+            EXPECT_EQ(frames, allowed + 1) << "the first past the limit cuts the connection";
+            EXPECT_FALSE(client.link->isReading) << "and nothing more is read";
+        });
+    }
+}
+
+TEST_F(ServerSessionTest, AMessageOfTooManyFramesCutsTheConnection) {
+    rules.maxFramesPerMessage = 3;
+    Connection& client = Open("a");
+    OnLoop([&] {
+        using enum Link::FrameKind;
+        for (const Link::FrameKind kind : {Data, Ping, Continuation, Pong, Continuation, Data, Continuation}) {
+            client.Report(kind);
+        }
+        EXPECT_FALSE(client.hasEnded) << "control frames are no part of the message, and a message starts afresh";
+        client.Report(Continuation);
+        EXPECT_FALSE(client.hasEnded);
+        client.Report(Continuation);
+        EXPECT_TRUE(client.hasEnded);
+    });
+}
+
 TEST_F(ServerSessionTest, AnAddressPastItsShareOfFramesWaitsAndIsNotCutOff) {
     addressFrames = std::make_shared<AddressBuckets>(1e-3, 3);
     Connection& first = Open("a");  // each joins with a frame
@@ -96,6 +140,18 @@ TEST_F(ServerSessionTest, AnAddressPastItsShareOfFramesWaitsAndIsNotCutOff) {
         stranger.Feed("6");
         EXPECT_TRUE(stranger.link->isReading);
         EXPECT_FALSE(first.hasEnded || sibling.hasEnded);
+    });
+}
+
+TEST_F(ServerSessionTest, ControlFramesSpendTheirAddresssFramesOneEach) {
+    addressFrames = std::make_shared<AddressBuckets>(1e-3, 3);
+    Connection& first = Open("a");
+    Connection& sibling = Open("a");
+    OnLoop([&] {
+        first.Report(Link::FrameKind::Ping);
+        EXPECT_TRUE(first.link->isReading);
+        sibling.Report(Link::FrameKind::Pong);
+        EXPECT_FALSE(sibling.link->isReading);
     });
 }
 

@@ -4,7 +4,11 @@ namespace gabblo {
 
 void Session::Attach(std::shared_ptr<Link> opened) {
     link = std::move(opened);
-    link->Start({.onFrame =
+    link->Start({.onHeader =
+                     [weak = weak_from_this()](Link::FrameKind kind) {
+                         if (const auto self = weak.lock()) self->OnHeader(kind);
+                     },
+                 .onFrame =
                      [weak = weak_from_this()](Frame frame) {
                          if (const auto self = weak.lock()) self->OnFrame(std::move(frame));
                      },
@@ -34,13 +38,27 @@ void Session::SetTimer(double seconds, Action onExpiry) {
     });
 }
 
+void Session::OnHeader(Link::FrameKind kind) {
+    try {
+        AdmitHeader(kind);
+    } catch (const std::exception& error) {
+        Fail(error);
+    }
+}
+
 void Session::OnFrame(Frame frame) {
     try {
         Admit(frame);
         if (std::optional<Packet> packet = reader.Read(std::move(frame))) OnPacket(std::move(*packet));
     } catch (const std::exception& error) {
-        End(Link::End::Violation, error.what());
+        Fail(error);
     }
+}
+
+void Session::Fail(const std::exception& error) {
+    // Its closing then waits for nothing more that the peer sends, and is given up after the link's few seconds.
+    SetReading(false);
+    End(Link::End::Violation, error.what());
 }
 
 }  // namespace gabblo

@@ -28,7 +28,10 @@ protected:
     /// There is one timer: setting it replaces the last.
     void SetTimer(double seconds, Action onExpiry);
 
-    /// Sees each frame before it is parsed. Like `OnPacket`, it may raise `ProtocolError`.
+    /// Sees each WebSocket frame's header before anything is done for the frame, on a link that counts them. Like
+    /// `OnPacket`, it may raise `ProtocolError`; the link is then read no further.
+    virtual void AdmitHeader(Link::FrameKind) {}
+    /// Sees each message before it is parsed. Like `OnPacket`, it may raise `ProtocolError`.
     virtual void Admit(const Frame&) {}
     virtual void OnPacket(Packet packet) = 0;
     virtual void End(Link::End end, const std::string& reason) = 0;
@@ -36,7 +39,9 @@ protected:
     EventLoop& loop;
 
 private:
+    void OnHeader(Link::FrameKind kind);
     void OnFrame(Frame frame);
+    void Fail(const std::exception& error);
 
     std::shared_ptr<Link> link;
     PacketReader reader;

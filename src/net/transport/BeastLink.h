@@ -12,6 +12,7 @@
 #include <sys/ioctl.h>
 
 #include "net/transport/EventLoop.h"
+#include "net/transport/FrameGate.h"
 #include "net/transport/Link.h"
 #include "net/transport/PeerTaken.h"
 
@@ -21,7 +22,7 @@ namespace gabblo {
 template <class Transport>
 class BeastLink : public Link, public std::enable_shared_from_this<BeastLink<Transport>> {
 public:
-    using Stream = boost::beast::websocket::stream<Transport, false>;
+    using Stream = boost::beast::websocket::stream<FrameGate<Transport>, false>;
 
     /// `tag` lives as long as the link.
     template <class... Args>
@@ -34,9 +35,14 @@ public:
     /// For connecting and the handshake.
     Stream& GetStream() { return stream; }
 
+    /// Reports every frame to `onHeader` from the start: only for a link whose head was read beside its stream, since a
+    /// handshake read through the stream may leave part of a frame in the stream's own buffer.
+    void CountFrames() { countsFrames = true; }
+
     void Start(Handlers wanted) override {
         handlers = std::move(wanted);
         hasStarted = true;
+        if (countsFrames) stream.next_layer().Count([this](FrameKind kind) { return OnHeader(kind); });
         Read();
     }
 
@@ -51,6 +57,7 @@ public:
 
     void SetReading(bool isOn) override {
         wantsReading = isOn;
+        stream.next_layer().SetOpen(isOn);
         if (isOn && hasStarted && !isReading && !hasEnded) Read();
     }
 
@@ -67,6 +74,7 @@ public:
         closing = true;
         boost::beast::error_code ignored;
         boost::beast::get_lowest_layer(stream).close(ignored);
+        stream.next_layer().Cancel();
         if (hasStarted && !hasEnded) {
             loop.Post([self = this->shared_from_this()] {
                 if (!self->isReading) self->Ended(boost::asio::error::operation_aborted);
@@ -76,6 +84,8 @@ public:
 
 private:
     using Error = boost::beast::error_code;
+    /// What a peer that is being closed may send before it is read no more, its close included: what was on its way.
+    static constexpr int maxFramesWhileClosing = 64;
     static constexpr std::size_t maxUnsentBytes = 1 << 20;
     static constexpr std::chrono::seconds closeTimeout{3};
     /// A peer that takes nothing for this long, while there is output for it, is taken to be gone or to be holding on.
@@ -151,6 +161,14 @@ private:
         Invoke(std::exchange(handlers, {}).onEnd, isViolation ? End::Violation : End::Lost, error.message());
     }
 
+    /// Whether the frame may be read: not once the owner has closed the link for it.
+    bool OnHeader(FrameKind kind) {
+        // Once closed there is nobody to count for, and the handshake must not be a way to be read for free.
+        if (closing) return ++framesWhileClosing <= maxFramesWhileClosing;
+        Invoke(handlers.onHeader, kind);
+        return !closing;
+    }
+
     EventLoop& loop;
     std::shared_ptr<void> tag;
     Stream stream;
@@ -158,6 +176,8 @@ private:
     boost::beast::flat_buffer input;
     std::deque<Frame> queue;  ///< its front is being written
     std::size_t queuedBytes = 0;
+    bool countsFrames = false;
+    int framesWhileClosing = 0;
     bool hasStarted = false;
     bool wantsReading = true;
     bool isReading = false;

@@ -56,8 +56,8 @@ asio::awaitable<void> Connect(std::shared_ptr<BeastLink<Transport>> link, DialOp
         }
         socket.set_option(tcp::no_delay(true));
         if constexpr (std::is_same_v<Transport, TlsStream>) {
-            RequirePeer(stream.next_layer(), options);
-            co_await stream.next_layer().async_handshake(ssl::stream_base::client, use_awaitable);
+            RequirePeer(stream.next_layer().next_layer(), options);
+            co_await stream.next_layer().next_layer().async_handshake(ssl::stream_base::client, use_awaitable);
         }
         stream.set_option(boost::beast::websocket::stream_base::decorator(
             [headers = options.headers](boost::beast::websocket::request_type& request) {

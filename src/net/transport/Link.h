@@ -17,8 +17,14 @@ struct Frame {
 class Link {
 public:
     enum class End { Lost, Violation };
+    /// A message is one `Data` frame and the `Continuation`s after it; control frames may come between them.
+    enum class FrameKind { Data, Continuation, Ping, Pong, Close };
 
     struct Handlers {
+        /// Each frame's header, as it arrives and before anything is done for the frame, on a link that counts them.
+        /// A frame for which it closes the link is not read; a link being closed is read for its peer's close, and for
+        /// what was on its way, a few dozen frames at most.
+        std::function<void(FrameKind)> onHeader;
         std::function<void(Frame)> onFrame;
         /// The peer closed or broke the link, sent what WebSocket or the size limit forbids, or stopped reading.
         std::function<void(End, const std::string& reason)> onEnd;
@@ -34,7 +40,8 @@ public:
     /// something, however slowly and even within one large frame, starts those 5 s again.
     virtual void Send(Frame frame) = 0;
 
-    /// While off, nothing more is read, so that the peer's sending backs up to it; what was read has been handed on.
+    /// While off, nothing more is read, so that the peer's sending backs up to it; what was read has been handed on. On
+    /// a link that counts frames it takes effect after the frame whose header is being reported, even within a message.
     /// On from the start.
     virtual void SetReading(bool isOn) = 0;
 

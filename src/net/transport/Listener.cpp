@@ -163,7 +163,7 @@ private:
                                        EventLoop& linkLoop) {
         const Subscription timeout =
             linkLoop.After(self->options.headTimeout, [stuck = link.get()] { stuck->Abort(); });
-        tcp::socket& peer = link->GetStream().next_layer();
+        tcp::socket& peer = boost::beast::get_lowest_layer(link->GetStream());
         peer.set_option(tcp::no_delay(true));
 
         boost::beast::flat_buffer buffer;
@@ -221,6 +221,7 @@ private:
             co_return;
         }
         co_await link->GetStream().async_accept(request, use_awaitable);
+        link->CountFrames();  // the head was read beside the stream, which has seen nothing but frames since
         co_await self->OnLoop([&] {
             if (self->socket.is_open()) self->options.onWebSocket(link, guest, linkLoop);
             return true;
