@@ -295,18 +295,26 @@ private:
     std::string input;
 };
 
-TEST_F(GameServerTest, AReaderThatTakesNothingIsDropped) {
-    const GameServer server({.connectionRules = {.pingInterval = 600, .pingTimeout = 600}});
-    const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");
-    SocketProbe host = Connect(server.Url());
-    const std::string code =
-        Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}})["data"]["code"];
-    RawClient reader(Url::Parse(server.Url())->port, {.window = 1024});
-    ASSERT_TRUE(reader.AwaitUpgrade());
-    reader.Send("40");
-    reader.Request(RoomCommand::JoinRoom, {{"code", code}, {"profile", profile}});
-    NextPush(host, RoomCommand::PlayerJoined);
+/// A lobby's host, and a reader on a raw socket with a receive buffer of 1 KiB that has joined it: each change of the
+/// room's settings is pushed to the reader too.
+class ReaderInLobbyTest : public GameServerTest {
+protected:
+    void SetUp() override {
+        const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");
+        const Json created =
+            Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}});
+        ASSERT_TRUE(reader.AwaitUpgrade());
+        reader.Send("40");
+        reader.Request(RoomCommand::JoinRoom, {{"code", created["data"]["code"]}, {"profile", profile}});
+        NextPush(host, RoomCommand::PlayerJoined);
+    }
 
+    const GameServer server{{.connectionRules = {.pingInterval = 600, .pingTimeout = 600}}};
+    SocketProbe host = Connect(server.Url());
+    RawClient reader{Url::Parse(server.Url())->port, {.window = 1024}};
+};
+
+TEST_F(ReaderInLobbyTest, AReaderThatTakesNothingIsDropped) {
     // Each change of the settings is told to the reader too, until what it leaves unread has filled its window and
     // then stayed on the server for longer than a reader that is there would take.
     bool hasLeft = false;
@@ -390,18 +398,7 @@ TEST_F(GameServerTest, ANeighboursDialLoopLeavesThePlayerItsTurn) {
 }
 
 // The burst, some 19.7 KB, takes the reader about 10 s, but it takes something every second.
-TEST_F(GameServerTest, ASlowReaderKeepsItsConnection) {
-    const GameServer server({.connectionRules = {.pingInterval = 600, .pingTimeout = 600}});
-    const Json profile = BuildProfile("Ada", "Char_1", "1.0.0");
-    SocketProbe host = Connect(server.Url());
-    const std::string code =
-        Ask(host, RoomCommand::CreateRoom, {{"profile", profile}, {"config", RoomConfig{}.ToJson()}})["data"]["code"];
-    RawClient reader(Url::Parse(server.Url())->port, {.window = 1024});
-    ASSERT_TRUE(reader.AwaitUpgrade());
-    reader.Send("40");
-    reader.Request(RoomCommand::JoinRoom, {{"code", code}, {"profile", profile}});
-    NextPush(host, RoomCommand::PlayerJoined);
-
+TEST_F(ReaderInLobbyTest, ASlowReaderKeepsItsConnection) {
     // Each change of the settings tells the reader the whole room.
     for (int change = 0; change < 39; ++change) {
         EXPECT_EQ(Ask(host, RoomCommand::SetConfig, {{"rounds", change % 2 == 0 ? 5 : 3}})["err"], RoomError::Ok);
