@@ -14,6 +14,7 @@
 
 #include <boost/asio/any_completion_handler.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/teardown.hpp>
@@ -34,7 +35,7 @@ public:
     using Error = boost::system::error_code;
 
     template <class... Args>
-    explicit FrameGate(Args&&... args) : next(std::forward<Args>(args)...) {}
+    explicit FrameGate(Args&&... args) : next(std::forward<Args>(args)...), parking(next.get_executor()) {}
 
     executor_type get_executor() noexcept { return next.get_executor(); }
     Next& next_layer() { return next; }
@@ -46,12 +47,13 @@ public:
     /// Open from the start.
     void SetOpen(bool isOn) {
         isOpen = isOn;
-        if (isOn) Serve();
+        if (isOn && !Unpark()) Serve();
     }
 
     /// Ends a read that the gate holds: once the socket is closed, nothing else would.
     void Cancel() {
-        if (waiting && !isFilling) Complete(boost::asio::error::operation_aborted, 0);
+        isCancelled = true;
+        if (!Unpark() && waiting && !isFilling) Complete(boost::asio::error::operation_aborted, 0);
     }
 
     template <class Buffers, class Token>
@@ -80,9 +82,10 @@ private:
         std::uint64_t size;  ///< the whole frame's
     };
 
-    /// Hands up what the frames reported allow, or else reads more.
+    /// Hands up what the frames reported allow, or else reads more, or else parks the read until the gate opens.
     void Serve() {
-        if (!waiting || isFilling || isServing) return;
+        if (!waiting || isFilling || isServing || isParked) return;
+        if (isCancelled) return Complete(boost::asio::error::operation_aborted, 0);
         cleared += Scan(std::string_view(held).substr(cleared));
         if (cleared > 0) {
             const std::size_t size = std::min(cleared, wanted.size());
@@ -92,7 +95,32 @@ private:
             if (held.empty()) held = {};  // an idle link holds no buffer
             return Complete({}, size);
         }
-        if (isOpen) Fill();
+        isOpen ? Fill() : Park();
+    }
+
+    // A waiting read is always held by an operation of the loop, never by the gate alone: the read's handler keeps its
+    // link alive, and a loop that stops destroys only what it holds.
+    void Park() {
+        isParked = true;
+        parking.expires_at(boost::asio::steady_timer::time_point::max());
+        parking.async_wait([this, handler = TakeWaiting()](Error) mutable {
+            isParked = false;
+            waiting.emplace(std::move(handler));
+            Serve();
+        });
+    }
+
+    /// Whether a parked read was woken.
+    bool Unpark() {
+        if (!isParked) return false;
+        parking.cancel();
+        return true;
+    }
+
+    boost::asio::any_completion_handler<void(Error, std::size_t)> TakeWaiting() {
+        auto handler = std::move(*waiting);
+        waiting.reset();
+        return handler;
     }
 
     void Fill() {
@@ -102,18 +130,20 @@ private:
         const std::size_t start = held.size();
         if (!isDirect) held.resize(start + wanted.size());
         const auto into = isDirect ? wanted : boost::asio::buffer(held.data() + start, wanted.size());
-        next.async_read_some(into, [this, isDirect, start](Error error, std::size_t size) {
-            isFilling = false;
-            if (!isDirect) held.resize(start + size);
-            // Called from here, not posted, since this is no longer within the reader's call.
-            if (error) return Complete(error, 0, true);
-            if (!isDirect) return Serve();
-            const std::string_view got(static_cast<const char*>(wanted.data()), size);
-            const std::size_t passed = Scan(got);
-            held.assign(got.substr(passed));
-            if (passed > 0) return Complete({}, passed, true);
-            Serve();
-        });
+        next.async_read_some(into,
+                             [this, isDirect, start, handler = TakeWaiting()](Error error, std::size_t size) mutable {
+                                 isFilling = false;
+                                 waiting.emplace(std::move(handler));
+                                 if (!isDirect) held.resize(start + size);
+                                 // Called from here, not posted, since this is no longer within the reader's call.
+                                 if (error) return Complete(error, 0, true);
+                                 if (!isDirect) return Serve();
+                                 const std::string_view got(static_cast<const char*>(wanted.data()), size);
+                                 const std::size_t passed = Scan(got);
+                                 held.assign(got.substr(passed));
+                                 if (passed > 0) return Complete({}, passed, true);
+                                 Serve();
+                             });
     }
 
     /// How much of `bytes` belongs to frames let through, reporting the headers that begin in it while open.
@@ -158,8 +188,7 @@ private:
     }
 
     void Complete(Error error, std::size_t size, bool mayCall = false) {
-        auto handler = std::move(*waiting);
-        waiting.reset();
+        auto handler = TakeWaiting();
         if (mayCall) return std::move(handler)(error, size);
         boost::asio::post(next.get_executor(), boost::beast::bind_handler(std::move(handler), error, size));
     }
@@ -173,6 +202,11 @@ private:
     std::size_t cleared = 0;             ///< of `held`, what belongs to frames let through
     std::uint64_t frameLeft = 0;         ///< of the frame let through last, what is yet to be scanned
     bool isFilling = false;
+    bool isParked = false;
+    bool isCancelled = false;
+    boost::asio::basic_waitable_timer<std::chrono::steady_clock, boost::asio::wait_traits<std::chrono::steady_clock>,
+                                      executor_type>
+        parking;  ///< while parked, its wait holds the read
     bool isServing = false;
 };
 
