@@ -343,16 +343,19 @@ private:
         const int remote = DialBare(local, IPv4(server.host, server.port), 1024);
         pollfd connecting{.fd = remote, .events = POLLOUT};
         poll(&connecting, 1, 5000);
-        std::array<pollfd, 2> ends{pollfd{.fd = player, .events = POLLIN}, pollfd{.fd = remote, .events = POLLIN}};
+        // The server's side is read only on the ticks, which also find it closed.
+        std::array<pollfd, 2> ends{pollfd{.fd = player, .events = POLLIN}, pollfd{.fd = remote}};
         std::array<char, 65536> buffer;
-        for (auto tick = std::chrono::steady_clock::now(); !stop.stop_requested();) {
-            poll(ends.data(), ends.size(), 10);
+        using Clock = std::chrono::steady_clock;
+        for (Clock::time_point tick = Clock::now(); !stop.stop_requested();) {
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(tick - Clock::now());
+            poll(ends.data(), ends.size(), static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, 50)));
             // The player's side is read at once, and what it sends goes on whole.
             if (ends[0].revents != 0) {
                 const ssize_t count = recv(player, buffer.data(), buffer.size(), 0);
                 if (count <= 0 || !SendAll(remote, {buffer.data(), static_cast<std::size_t>(count)})) break;
             }
-            if (std::chrono::steady_clock::now() < tick) continue;
+            if (Clock::now() < tick) continue;
             tick += std::chrono::milliseconds(100);
             const ssize_t count = recv(remote, buffer.data(), bytesPerSecond / 10, MSG_DONTWAIT);
             if (count == 0 || (count < 0 && errno != EAGAIN && errno != ENOTCONN) ||
