@@ -56,7 +56,8 @@ struct Load {
     int roomsStopped = 0;
     double slowestAnswer = 0;  ///< in seconds, from sending a request to reading its acknowledgement
     int answersOverASecond = 0;
-    double slowestConnection = 0;  ///< from dialling to having joined
+    double slowestConnection = 0;   ///< from dialling to having joined
+    std::size_t largestReveal = 0;  ///< as JSON, which is about what crosses the line
     // The players on slow lines, whose figures are their own: their reveals and answers wait behind their line.
     int slowReaders = 0;
     int slowReadersDropped = 0;  ///< a room stopped because the server closed a slow reader's connection
@@ -156,6 +157,7 @@ private:
             After(8 + 2 * take->seconds + Random::Range(0.0f, 0.05f), [this, player, round] { Submit(player, round); });
         } else if (command == RoomCommand::RoundReveal) {
             if (!IsSlowReader(player)) load.revealDelays.push_back(SteadySeconds() - lastSubmission);
+            if (player == 0) load.largestReveal = std::max(load.largestReveal, push.dump().size());
             if (GetDict(push["data"], "clips").size() != maxRoomSeats) {
                 Stop(load.incomplete);
                 return;
@@ -682,6 +684,8 @@ private:
         Action begin;        ///< once connected
         Action onDrop;       ///< once refused or closed by the server; none dials again after a second
         Push onPush;         ///< none hangs up on a match's start and ignores the rest
+        bool chatters =
+            true;  ///< sends frames at the frame limit besides; a seat of its own match spends them on takes
     };
 
     void OpenLobbies() {
@@ -746,7 +750,7 @@ private:
                                    if (!current()) return;
                                    ++tally.connections;
                                    line.begin();
-                                   Chatter(line);
+                                   if (line.chatters) Chatter(line);
                                },
                            .onEvent =
                                [this, &line, current](const auto&, const Json& push) {
@@ -845,6 +849,7 @@ private:
             Later(players[0], Jittered(retry), [this] { PlayOwnMatch(); });
         };
         for (int seat = 0; seat < maxRoomSeats; ++seat) {
+            players[seat].chatters = false;
             players[seat].onPush = [this, seat, replay](RoomCommand command, const Json& data) {
                 Line& line = players[seat];
                 const int round = GetInt(data, "round", 0);
@@ -1414,9 +1419,10 @@ struct Play {
     std::function<std::shared_ptr<void>(const Load& load)> duringPlay;
 };
 
-/// One room in this many has a player on a slow line, which reads at `slowLineBytesPerSecond`.
+/// One room in this many has a player on a slow line, which reads at `slowLineBytesPerSecond`: the largest reveal of
+/// these rooms (about 73 KB) takes it 7.3 s, within the 10 s in which a ping must be answered.
 constexpr int roomsPerSlowReader = 25;
-constexpr int slowLineBytesPerSecond = 2300;
+constexpr int slowLineBytesPerSecond = 10000;
 
 void PlayRooms(benchmark::State& state, const Play& play) {
     const int roomCount = static_cast<int>(state.range(0));
@@ -1498,6 +1504,7 @@ void PlayRooms(benchmark::State& state, const Play& play) {
     state.counters["slow_readers"] = load.slowReaders;
     state.counters["slow_readers_dropped"] = load.slowReadersDropped;
     state.counters["slow_readers_done"] = load.slowReadersDone;
+    state.counters["reveal_max_bytes"] = static_cast<double>(load.largestReveal);
     state.counters["largest_take_bytes"] = static_cast<double>(load.largestTake.size());
     state.counters["load_average_before"] = loadBefore;
     state.SetLabel(cores->Label());
