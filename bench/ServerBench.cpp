@@ -584,12 +584,6 @@ public:
     static constexpr int addressesOfTheSixtyFour = 16;
     static constexpr int pairs = 1000;
 
-    /// `take` is what its own matches submit each round.
-    Botnet(std::string url, int addresses, int sixtyFour, Attacks attacks, std::vector<std::uint8_t> take);
-
-    void Report(benchmark::State& state) const;
-
-private:
     /// What it did and what came of it.
     struct Tally {
         std::atomic<int> connections = 0;         ///< WebSockets that the server took
@@ -625,13 +619,21 @@ private:
         }
     };
 
+    /// `take` is what its own matches submit each round. `tally` outlives it, so that it is read once the botnet has
+    /// stopped: the server's end would otherwise count as closing every connection.
+    Botnet(std::string url, int addresses, int sixtyFour, Attacks attacks, std::vector<std::uint8_t> take,
+           Tally& tally);
+
+    static void Report(const Tally& tally, benchmark::State& state);
+
+private:
     class Address;
     class Pair;
     void HoldBareConnections(std::stop_token stop, const std::vector<std::string>& addresses, Attacks attacks);
 
     const std::string url;
     const std::vector<std::uint8_t> take;
-    Tally tally;
+    Tally& tally;
     std::vector<std::unique_ptr<Address>> members;
     std::vector<std::unique_ptr<Pair>> pairsOfAddresses;
     std::vector<std::unique_ptr<SystemNetwork>> networks;  ///< after the members, so that they stop first
@@ -1114,8 +1116,9 @@ private:
     int generation = 0;  ///< of the attempt, so that what was meant for an earlier one is dropped
 };
 
-Botnet::Botnet(std::string url, int addresses, int sixtyFour, Attacks attacks, std::vector<std::uint8_t> take)
-    : url(std::move(url)), take(std::move(take)) {
+Botnet::Botnet(std::string url, int addresses, int sixtyFour, Attacks attacks, std::vector<std::uint8_t> take,
+               Tally& tally)
+    : url(std::move(url)), take(std::move(take)), tally(tally) {
     for (int i = 0; i < 3; ++i) networks.push_back(std::make_unique<SystemNetwork>(SystemNetwork::Options{}));
     std::vector<std::string> bareFrom;
     for (int i = 0; i < addresses + sixtyFour; ++i) {
@@ -1323,7 +1326,7 @@ void Botnet::HoldBareConnections(std::stop_token stop, const std::vector<std::st
     }
 }
 
-void Botnet::Report(benchmark::State& state) const {
+void Botnet::Report(const Tally& tally, benchmark::State& state) {
     state.counters["botnet_connections"] = tally.connections.load();
     state.counters["botnet_connections_refused"] = tally.connectionsRefused.load();
     state.counters["botnet_evicted"] = tally.evicted.load();
@@ -1544,7 +1547,7 @@ void ServerUnderAttack(benchmark::State& state) {
     const int attackers = static_cast<int>(state.range(2));
     const Attacks attacks = state.range(3) == 0 ? Attacks::All : Attacks::Work;
     std::shared_ptr<Attacker> attacker;
-    std::shared_ptr<Botnet> botnet;
+    Botnet::Tally botnet;
     Play play{.openingSeconds = secondsEach * Attacker::attackCount * roomCount / 250};
     if (attackers == 1) {
         play.duringPlay = [&](const Load& load) {
@@ -1554,8 +1557,8 @@ void ServerUnderAttack(benchmark::State& state) {
         play.headStart = 15;
         play.serverArguments = {"--trusted-proxy", std::string(Botnet::proxy)};
         play.duringPlay = [&](const Load& load) {
-            return botnet = std::make_shared<Botnet>(load.url, attackers, Botnet::addressesOfTheSixtyFour, attacks,
-                                                     load.largestTake);
+            return std::make_shared<Botnet>(load.url, attackers, Botnet::addressesOfTheSixtyFour, attacks,
+                                            load.largestTake, botnet);
         };
     }
     PlayRooms(state, play);
@@ -1577,7 +1580,7 @@ void ServerUnderAttack(benchmark::State& state) {
         state.counters["attacker_requests_refused"] = counts.requestsRefused.load();
         state.counters["attacker_walk_ins"] = counts.walkIns.load();
     }
-    if (botnet) botnet->Report(state);
+    if (attackers > 1) Botnet::Report(botnet, state);
 }
 BENCHMARK(ServerUnderAttack)
     ->ArgNames({"rooms", "serverCores", "attackers", "attacks"})
