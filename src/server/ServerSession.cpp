@@ -125,7 +125,18 @@ void ServerSession::SchedulePing() {
     SetTimer(rules.pingInterval, [this] {
         awaitsPong = true;
         Send({Type::Ping});
-        SetTimer(rules.pingTimeout, [this] { End(Link::End::Lost, "ping timeout"); });
+        pingBehind = Unsent();
+        takenAtPing = Taken();
+        AwaitPong();
+    });
+}
+
+// The pong's time counts from when the ping can have reached the peer: a player on a poor line takes what was queued
+// ahead of it slowly, and a peer that takes nothing is dropped by its link meanwhile.
+void ServerSession::AwaitPong() {
+    SetTimer(rules.pingTimeout, [this] {
+        const bool isBehind = Unsent() > 0 && Taken() - takenAtPing < pingBehind;
+        isBehind ? AwaitPong() : End(Link::End::Lost, "ping timeout");
     });
 }
 

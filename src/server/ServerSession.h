@@ -43,6 +43,7 @@ private:
     void Join(const std::string& space);
     void OnEvent(Packet packet);
     void SchedulePing();
+    void AwaitPong();
     void UpdateReading();
 
     const ConnectionRules& rules;
@@ -53,6 +54,8 @@ private:
     int framesOfMessage = 0;  ///< of the last message begun
     bool joined = false;
     bool awaitsPong = false;
+    std::size_t pingBehind = 0;     ///< output that the peer had yet to take when it was pinged, the ping included
+    std::uint64_t takenAtPing = 0;  ///< what it had taken by then
     int unanswered = 0;
     bool isOverShare = false;  ///< its address's, until `shareRefilled`
     Subscription shareRefilled;

@@ -1,5 +1,6 @@
 #include <deque>
 #include <future>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -15,11 +16,15 @@ struct FakeLink : Link {
     void Start(Handlers started) override { handlers = std::move(started); }
     void Send(Frame frame) override { sent.push_back(std::move(frame.data)); }
     void SetReading(bool isOn) override { isReading = isOn; }
+    std::size_t Unsent() override { return unsent; }
+    std::uint64_t Taken() override { return taken; }
     void Close() override { handlers = {}; }
 
     Handlers handlers;
     std::vector<std::string> sent;
     bool isReading = true;
+    std::size_t unsent = 0;
+    std::uint64_t taken = 0;
 };
 
 class ServerSessionTest : public testing::Test {
@@ -153,6 +158,48 @@ TEST_F(ServerSessionTest, ControlFramesSpendTheirAddresssFramesOneEach) {
         sibling.Report(Link::FrameKind::Pong);
         EXPECT_FALSE(sibling.link->isReading);
     });
+}
+
+// A ping queued behind output that a slow peer is still taking has not reached it, and its pong's time waits for that;
+// once the peer has taken what was ahead of the ping, or all of its output, a silent one ends.
+TEST_F(ServerSessionTest, APingBehindOutputThatThePeerTakesSlowlyWaitsForIt) {
+    using namespace std::chrono_literals;
+    rules.pingInterval = 0.05;
+    rules.pingTimeout = 0.2;
+    struct Case {
+        const char* name;
+        std::size_t unsentAfter;
+        std::uint64_t takenAfter;
+    };
+    for (const auto [name, unsentAfter, takenAfter] :
+         {Case{"has taken what was ahead", 5000, 10000}, Case{"has taken all of its output", 0, 4000}}) {
+        SCOPED_TRACE(name);
+        Connection& client = Open("a" + std::to_string(connections.size()));
+        const auto isPinged = [&] {
+            bool pinged = false;
+            OnLoop([&] {
+                pinged = std::find(client.link->sent.begin(), client.link->sent.end(), "2") != client.link->sent.end();
+            });
+            return pinged;
+        };
+        OnLoop([&] { client.link->unsent = 10000; });
+        while (!isPinged()) std::this_thread::sleep_for(10ms);
+        OnLoop([&] { client.link->taken = 4000; });
+        std::this_thread::sleep_for(1s);
+        bool hasEnded = true;
+        OnLoop([&] { hasEnded = client.hasEnded; });
+        EXPECT_FALSE(hasEnded) << "ended while the ping was still on its way";
+
+        OnLoop([&] {
+            client.link->unsent = unsentAfter;
+            client.link->taken = takenAfter;
+        });
+        for (int tries = 0; !hasEnded && tries < 500; ++tries) {
+            std::this_thread::sleep_for(10ms);
+            OnLoop([&] { hasEnded = client.hasEnded; });
+        }
+        EXPECT_TRUE(hasEnded);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ void Session::SetReading(bool isOn) {
     if (link) link->SetReading(isOn);
 }
 
+std::size_t Session::Unsent() const {
+    return link ? link->Unsent() : 0;
+}
+
+std::uint64_t Session::Taken() const {
+    return link ? link->Taken() : 0;
+}
+
 void Session::SetTimer(double seconds, Action onExpiry) {
     timer = loop.After(std::chrono::duration<double>(seconds), [weak = weak_from_this(), onExpiry] {
         if (const auto self = weak.lock()) onExpiry();

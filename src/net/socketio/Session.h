@@ -24,6 +24,9 @@ protected:
     void Detach();
     /// `Link::SetReading`; does nothing without a link.
     void SetReading(bool isOn);
+    /// `Link::Unsent` and `Link::Taken`; zero without a link.
+    std::size_t Unsent() const;
+    std::uint64_t Taken() const;
 
     /// There is one timer: setting it replaces the last.
     void SetTimer(double seconds, Action onExpiry);

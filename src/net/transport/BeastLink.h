@@ -55,6 +55,10 @@ public:
         WatchDrain();
     }
 
+    std::size_t Unsent() override { return queuedBytes + KernelHolds(); }
+
+    std::uint64_t Taken() override { return PeerTaken(boost::beast::get_lowest_layer(stream).native_handle()); }
+
     void SetReading(bool isOn) override {
         wantsReading = isOn;
         stream.next_layer().SetOpen(isOn);
@@ -100,8 +104,6 @@ private:
         int bytes = 0;
         return ioctl(boost::beast::get_lowest_layer(stream).native_handle(), SIOCOUTQ, &bytes) == 0 ? bytes : 0;
     }
-
-    std::uint64_t Taken() { return PeerTaken(boost::beast::get_lowest_layer(stream).native_handle()); }
 
     void WatchDrain() {
         if (std::exchange(isWatchingDrain, true)) return;

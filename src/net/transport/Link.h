@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -39,6 +41,11 @@ public:
     /// second, so within 6 s), or when more than 1 MiB of output waits, the kernel's share included. A peer that takes
     /// something, however slowly and even within one large frame, starts those 5 s again.
     virtual void Send(Frame frame) = 0;
+
+    /// Bytes of output that the peer has yet to take, the kernel's share included, and bytes that it has taken since
+    /// the link opened: so what is sent now has reached the peer once `Taken` has grown by what `Unsent` was then.
+    virtual std::size_t Unsent() = 0;
+    virtual std::uint64_t Taken() = 0;
 
     /// While off, nothing more is read, so that the peer's sending backs up to it; what was read has been handed on. On
     /// a link that counts frames it takes effect after the frame whose header is being reported, even within a message.
