@@ -185,6 +185,15 @@ TEST(SocketClient, ReportsServersThatNeverAnswerRefuseOrFallSilent) {
     const SocketProbe probe(network, {UrlOf(silent), 60s});
     EXPECT_EQ(probe.states.Take(), "connect");
     EXPECT_EQ(probe.states.Take(), "disconnect");
+
+    // A server whose pings wait behind what it sends, as on a poor line, is there while anything comes.
+    ChildProcess chatty = StartNodePeer("hostile-server.js", {"chatty"});
+    const SocketProbe heard(network, {UrlOf(chatty), 60s});
+    EXPECT_EQ(heard.states.Take(), "connect");
+    EXPECT_EQ(heard.states.Take(), "disconnect");
+    int events = 0;
+    for (; !heard.events.IsEmpty(); heard.events.Take()) ++events;
+    EXPECT_EQ(events, 20);
 }
 
 TEST(SocketClient, SurvivesAHostileServer) {

@@ -1,5 +1,6 @@
 // A WebSocket server that misbehaves. Prints its port.
-// Usage: hostile-server.js mute | silent | refuse | obey
+// Usage: hostile-server.js mute | silent | chatty | refuse | obey
+// chatty never pings, but sends an event every 50 ms for three times its heartbeat, then falls silent.
 const { WebSocketServer } = require("ws");
 const mode = process.argv[2];
 
@@ -17,11 +18,14 @@ const server = new WebSocketServer({ host: "127.0.0.1", port: 0 }, () => console
 server.on("connection", (socket) => {
     socket.on("error", () => {});
     if (mode === "mute") return console.log("connected");
-    const wait = mode === "silent" ? 50 : 60000;
+    const wait = { silent: 50, chatty: 150 }[mode] ?? 60000;
     socket.send(`0{"sid":"s","pingInterval":${wait},"pingTimeout":${wait}}`);
     socket.on("message", (data) => {
         const text = data.toString();
         if (text === "40") socket.send(mode === "refuse" ? '44{"message":"no"}' : '40{"sid":"t"}');
+        if (text === "40" && mode === "chatty") {
+            for (let i = 0; i < 20; ++i) setTimeout(() => socket.send('42["alive"]'), 50 * (i + 1));
+        }
         else if (text.startsWith("42")) attacks[JSON.parse(text.slice(2))[0]](socket);
     });
 });

@@ -113,12 +113,13 @@ void ClientSession::Close() {
 
 void ClientSession::OnPacket(Packet packet) {
     if ((packet.type == Type::Open) != (state == State::Greeting)) throw ProtocolError("handshake out of order");
+    // Whatever comes shows the server there: on a poor line its ping waits behind what it sent before, and a server
+    // that sends something is not the one that the heartbeat looks for.
+    if (state == State::Connected) ExpectHeartbeat();
     switch (packet.type) {
         case Type::Open: return OnOpen(packet.data);
         case Type::Close: return End(Link::End::Lost, "closed by the server");
-        case Type::Ping:
-            if (state == State::Connected) ExpectHeartbeat();
-            return Send({Type::Pong});
+        case Type::Ping: return Send({Type::Pong});
         case Type::Pong:
         case Type::Noop: return;
         default:
