@@ -253,7 +253,7 @@ void Match::GiveMoreTime(Player& player) {
 }
 
 void Match::FinishRound() {
-    const double turnsSeconds = Reveal();
+    const Turns turns = Reveal();
     Current().result = BuildEnvelope(RoomCommand::RoundResult, {{"round", roundNumber}, {"totals", Totals()}});
     SendToListeners(Current().result);
 
@@ -265,17 +265,15 @@ void Match::FinishRound() {
     if (roundNumber > 1) rounds[roundNumber - 2].reveal["data"].erase("clips");
 
     // No client plays the turns faster than this, so one that asks for the next round sooner waits for it.
-    const double shortestTurns = context.rules.shortestTurn * static_cast<double>(players.size());
-    if (roundNumber < std::ssize(rounds)) return BeginRound(turnsSeconds, shortestTurns);
+    if (roundNumber < std::ssize(rounds)) return BeginRound(turns.usual, turns.least);
     phase = Phase::LastTurns;
-    deadline = context.host.Now() + shortestTurns;
+    deadline = context.host.Now() + turns.least;
 }
 
-// Returns how long the clients will take to play the turns out.
-double Match::Reveal() {
+Match::Turns Match::Reveal() {
     const RoomContent::Sound& sound = *Current().sound;
     Json data{{"round", roundNumber}, {"botClip", Json::object()}, {"clips", Json::object()}};
-    double seconds = 0;
+    Turns turns;
     for (Player& player : players) {
         const std::string key = SeatKey(player.number);
         Attempt& attempt = player.attempt;
@@ -288,11 +286,13 @@ double Match::Reveal() {
         }
         data["scores"][key] = attempt.score.total;
         player.total += attempt.score.total;
-        seconds += context.rules.turn + std::max<double>(attempt.score.seconds, sound.clip.Length());
+        turns.usual += context.rules.turn + std::max<double>(attempt.score.seconds, sound.clip.Length());
+        // Every turn plays its take whole; a bot's voice may be shorter than the sample, so it counts for nothing.
+        turns.least += context.rules.shortestTurn + attempt.score.seconds;
     }
     Current().reveal = BuildEnvelope(RoomCommand::RoundReveal, std::move(data));
     SendToListeners(Current().reveal);
-    return seconds;
+    return turns;
 }
 
 void Match::Finish() {

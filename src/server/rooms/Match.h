@@ -100,7 +100,12 @@ private:
     void BeginRecording();
     void GiveMoreTime(Player& player);
     void FinishRound();
-    double Reveal();
+    /// How long the clients will take to play the turns out, and the least that they can.
+    struct Turns {
+        double usual = 0;
+        double least = 0;
+    };
+    Turns Reveal();
     void Finish();
 
     Player& PlayerOf(ConnectionId connection);

@@ -42,8 +42,8 @@ struct RoomRules {
     double recordingLeadIn = 8;  ///< get-ready text, pauses and countdown, besides hearing and imitating the sample
     double turn = 7;             ///< one seat's walks and score, besides its voice
 
-    /// The least that a turn takes. The match result is held back this long for each seat, because a client that
-    /// has it no longer resumes.
+    /// The least that a turn takes besides the take it plays. The match result is held back this long for each seat,
+    /// and each take's length, because a client that has it no longer resumes.
     double shortestTurn = 3.5;
 
     double CostOf(RoomCommand command) const {

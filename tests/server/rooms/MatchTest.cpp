@@ -96,6 +96,17 @@ TEST_F(MatchTest, SeatsThatNeverLoadOrSubmitDelayTheRestOnlyBriefly) {
     EXPECT_EQ(stuck.Last(RoundReveal), keen.Last(RoundReveal));
 }
 
+// Every turn plays its take whole, so the next round waits for the voices too, however early it is asked for.
+TEST_F(MatchTest, TheNextRoundWaitsForTheTurnsAndTheirTakes) {
+    NewPlayer({});
+    NewPlayer({});
+    StartMatch();
+    Await(players[0], RoundReveal);
+    // A perfect imitation lasts as long as its sample.
+    const double turns = 2 * (RoomRules().shortestTurn + SampleSeconds(players[0]));
+    EXPECT_NEAR(Await(players[0], RoundPrepare, 2), turns, 0.3);
+}
+
 // The last take's score ends the round long before its deadline, and the turns' shorter one counts from there.
 TEST_F(MatchTest, TheResultFollowsTheLastScoreByTheTurnsAlone) {
     NewPlayer();
