@@ -1476,7 +1476,8 @@ void PlayRooms(benchmark::State& state, const Play& play) {
         done.wait_for(std::chrono::minutes(5));
         thirds = memory.PeakOfEachThird();
     }
-    if (load.playersLeft > 0) return state.SkipWithError("a match was still playing after five minutes");
+    // A server that falls behind still has figures worth seeing, so they are given with the players left playing.
+    state.counters["players_unfinished"] = load.playersLeft;
 
     std::vector<double>& delays = load.revealDelays;
     std::sort(delays.begin(), delays.end());
@@ -1510,7 +1511,8 @@ void PlayRooms(benchmark::State& state, const Play& play) {
     state.counters["reveal_max_bytes"] = static_cast<double>(load.largestReveal);
     state.counters["largest_take_bytes"] = static_cast<double>(load.largestTake.size());
     state.counters["load_average_before"] = loadBefore;
-    state.SetLabel(cores->Label());
+    state.SetLabel(load.playersLeft > 0 ? cores->Label() + ", matches still playing after five minutes"
+                                        : cores->Label());
 }
 
 // Takes about two minutes. The real `gabblo-server` runs as a process of its own on the last of the cores that we may
