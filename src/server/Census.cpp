@@ -16,6 +16,7 @@ Census::Place::~Place() {
     census->EndWait(*this);
     census->Uncount(*this);
     if (isLeaving) --census->leaving;
+    census->Vacate();
 }
 
 Guest::Turn Census::Place::OnHead(std::string_view forwardedFor, bool wantsWebSocket) {
@@ -53,7 +54,7 @@ std::shared_ptr<Census::Place> Census::Enter(const std::string& peer) {
     const std::string address = TrustedProxies::Canonical(peer).value_or(peer);
     // Every connection that the census has let in holds a file until it is gone: what is counted, what waits, and
     // what was closed to make way but has yet to go.
-    if (waiting + leaving >= maxHeads + maxLeaving) return nullptr;
+    if (IsFull()) return nullptr;
     // What a connection asks for, and whom a proxy serves, are known only from its head, so it takes a place, or
     // another's, only then. Behind a proxy, the proxy's heads count only among all.
     const bool isProxied = proxies.Contains(address);
@@ -62,6 +63,16 @@ std::shared_ptr<Census::Place> Census::Enter(const std::string& peer) {
     if (!isProxied && mine >= maxHeadsPerAddress) return nullptr;
     if (waiting >= maxHeads && !MakeWayFor(mine)) return nullptr;
     return std::make_shared<Place>(shared_from_this(), address, isProxied);
+}
+
+bool Census::WaitForRoom(Action then) {
+    if (!IsFull()) return false;
+    onRoom = std::move(then);
+    return true;
+}
+
+void Census::Vacate() {
+    if (onRoom && !IsFull()) Invoke(std::exchange(onRoom, nullptr));
 }
 
 Guest::Turn Census::TakeTurn(Place& place) {
@@ -184,6 +195,7 @@ void Census::EndWait(Place& place) {
     } else {
         heads.Put(place.door, 0, static_cast<int>(door->second.size()), door->second.begin()->first);
     }
+    Vacate();
     if (!std::exchange(place.isQueued, false)) return;
     const auto queue = queues.find({place.share, place.isWebSocket});
     queue->second.places.erase(place.serial);

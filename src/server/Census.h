@@ -71,6 +71,9 @@ public:
 
     /// For `Listener::Options::onConnect`: a new place, or null when there is none for `peer`.
     std::shared_ptr<Place> Enter(const std::string& peer);
+    /// For `Listener::Options::waitForRoom`: whether every file that the connections may hold is held, so that none
+    /// can enter, whoever it is, until one has gone; `then` is called once one has.
+    bool WaitForRoom(Action then);
 
     /// How many files the connections may hold at once, at most.
     static int Files(const ConnectionRules& rules);
@@ -108,6 +111,9 @@ private:
     /// Files the address's oldest place of each kind under what it holds.
     void Rank(const std::string& address);
     AddressBuckets& BucketFor(bool isWebSocket) { return isWebSocket ? dials : gets; }
+    bool IsFull() const { return waiting + leaving >= maxHeads + maxLeaving; }
+    /// Tells whoever waits for room, once there is.
+    void Vacate();
 
     const int maxConnections;
     const int maxPerAddress;
@@ -119,6 +125,7 @@ private:
     int total = 0;
     int waiting = 0;  ///< connections not yet served
     int leaving = 0;  ///< closed to make way, and not yet gone
+    Action onRoom;
     std::uint64_t nextSerial = 0;
     std::map<std::string, Holding> byAddress;
     std::unordered_map<std::uint64_t, Place*> counted;  ///< by serial

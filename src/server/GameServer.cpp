@@ -103,6 +103,7 @@ struct GameServer::Parts {
                           .headTimeout = std::chrono::duration<double>(options.connectionRules.headTimeout),
                           .linkLoops = Pointers(linkLoops),
                           .onConnect = [this](const std::string& peer) { return census->Enter(peer); },
+                          .waitForRoom = [this](Action then) { return census->WaitForRoom(std::move(then)); },
                           .onGet = [this](std::string_view target) { return AnswerGet(target, remoteConfig); },
                           .acceptsWebSocket = ServerSession::IsHandshake,
                           .onWebSocket =

@@ -204,8 +204,13 @@ TEST_F(CensusTest, WhatLeavesCountsUntilItHasGone) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Await(a));
     ASSERT_TRUE(Await("192.0.2.1"));
     EXPECT_EQ(closed, std::vector{0});
+    // Until then a dial would only be closed, so the listener is told to leave it in the port's backlog.
+    int rooms = 0;
+    EXPECT_TRUE(census->WaitForRoom([&] { ++rooms; }));
     EXPECT_FALSE(Await("192.0.2.2"));
     places[0].reset();
+    EXPECT_EQ(rooms, 1);
+    EXPECT_FALSE(census->WaitForRoom([&] { ++rooms; }));
     ASSERT_TRUE(Await("192.0.2.2"));
     EXPECT_EQ(closed, (std::vector{0, 1}));
     EXPECT_EQ(Census::Files({.maxConnections = 10, .maxWaitingHeads = 3, .maxLeaving = 1}), 14);

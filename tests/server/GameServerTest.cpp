@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -434,6 +435,43 @@ TEST(LinkTest, ASlowReaderTakesAFrameLargerThanTheKernelHolds) {
     ASSERT_TRUE(reader.AwaitUpgrade());
     EXPECT_EQ(reader.ReadSlowly(2048), 10 + 200'000);  // with its head
     EXPECT_TRUE(ended.IsEmpty());
+}
+
+// While no dial could be taken, the next waits in the port's backlog rather than be accepted and closed at once.
+TEST(ListenerTest, ADialWaitsInThePortsBacklogWhileThereIsNoRoom) {
+    struct Welcome : Guest {
+        Turn OnHead(std::string_view, bool) override { return Turn::Now; }
+    };
+    const Mailbox<Action> waiting;  // the listener's call for when there is room
+    std::atomic<int> dials = 0;
+    bool isFull = true;  // on the loop's thread
+    EventLoop loop;
+    Listener listener(loop,
+                      {.host = "127.0.0.1",
+                       .maxFrameBytes = 1 << 16,
+                       .onConnect =
+                           [&](const std::string&) {
+                               ++dials;
+                               return std::make_shared<Welcome>();
+                           },
+                       .waitForRoom =
+                           [&](Action then) {
+                               if (isFull) waiting(std::move(then));
+                               return isFull;
+                           },
+                       .onGet = [](std::string_view) { return HttpReply{404}; },
+                       .acceptsWebSocket = [](std::string_view) { return true; },
+                       .onWebSocket = [](const std::shared_ptr<Link>& link, Guest&, EventLoop&) { link->Start({}); }});
+    const Action room = waiting.Take();
+    RawClient client(listener.Port());
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(dials, 0);
+    loop.Post([&] {
+        isFull = false;
+        room();
+    });
+    EXPECT_TRUE(client.AwaitUpgrade());
+    EXPECT_EQ(dials, 1);
 }
 
 std::string Repeated(std::string_view piece, int count) {

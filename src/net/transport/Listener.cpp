@@ -58,7 +58,8 @@ public:
     Acceptor(EventLoop& loop, Options options)
         : loop(loop),
           options(std::move(options)),
-          socket(Bind(loop.Context(), this->options.host, this->options.port)) {
+          socket(Bind(loop.Context(), this->options.host, this->options.port)),
+          room(loop.Context()) {
         if (this->options.linkLoops.empty()) this->options.linkLoops.push_back(&loop);
         socket.non_blocking(true);  // `AcceptOne` takes what is there and returns
     }
@@ -74,6 +75,13 @@ public:
         } ended{*self};
         while (self->socket.is_open()) {
             boost::system::error_code error;
+            if (self->options.waitForRoom && self->options.waitForRoom([weak = std::weak_ptr(self)] {
+                    if (const auto waiting = weak.lock()) waiting->room.cancel();
+                })) {
+                self->room.expires_at(asio::steady_timer::time_point::max());
+                co_await self->room.async_wait(asio::redirect_error(use_awaitable, error));
+                continue;
+            }
             switch (self->AcceptOne()) {
                 case Backlog::Empty:
                     // Only once none is left, since the port's readiness is reported once for each arrival.
@@ -99,6 +107,7 @@ public:
     void Close(Action then) {
         whenEnded = std::move(then);
         socket.close();
+        room.cancel();
         if (hasEnded) Invoke(whenEnded);
     }
 
@@ -243,6 +252,7 @@ private:
     EventLoop& loop;
     Options options;
     tcp::acceptor socket;
+    asio::steady_timer room;  ///< cancelled once a dial could be taken
     std::size_t nextLinkLoop = 0;
     bool hasEnded = false;
     Action whenEnded;

@@ -52,6 +52,9 @@ public:
 
         /// A connection from the address `peer` has been accepted. Null closes it at once.
         std::function<std::shared_ptr<Guest>(const std::string& peer)> onConnect;
+        /// Whether no dial could be taken now, whoever it is from, so that the next waits in the port's backlog rather
+        /// than be accepted only to be closed; `then` is called on the loop once one could. None takes every dial.
+        std::function<bool(Action then)> waitForRoom;
         std::function<HttpReply(std::string_view target)> onGet;
         std::function<bool(std::string_view target)> acceptsWebSocket;
         /// The link is for the thread of `linkLoop` only.
