@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,12 +13,17 @@
 
 namespace gabblo {
 
-/// Work waiting by whom it is for, served by start-time fair queueing: next is the address that has been charged
-/// least lately, each item charged what it cost. An address that has waited for nothing starts level with the work
-/// being begun, so it banks no credit, and one address's backlog delays another's work by one item at most, however
-/// long that backlog is. Costs are in any unit the owner keeps to. For one thread.
+/// Work waiting by whom it is for: next is the address that has had least of the work lately, each item charged what
+/// it cost, and what an address has had counts half as much every `halfLife` seconds. So one address's backlog delays
+/// another's work by one item at most, however long that backlog is, and an address that has kept the work busy for a
+/// while goes after those that have used it lightly, though each is idle between its bursts. Costs are in any unit the
+/// owner keeps to. For one thread.
 class FairQueue {
 public:
+    using Clock = std::function<double()>;  ///< seconds, never going back
+
+    FairQueue(double halfLife, Clock clock);
+
     struct Taken {
         std::string address;
         Action work;
@@ -42,25 +48,30 @@ public:
     bool IsEmpty() const { return ready.empty(); }
 
 private:
-    using Key = std::pair<double, std::uint64_t>;  ///< start tag, then first come
+    using Key = std::pair<double, std::uint64_t>;  ///< what it has had, then first come
 
     struct Account {
         std::deque<std::pair<Action, Action>> items;  ///< work and failure
         std::size_t taken = 0;
-        double charged = 0;  ///< the tag at which its next item would start, were nobody else waiting
-        double floor = 0;    ///< the work begun when its next item began to wait, below which its tag never goes
-        Key key;             ///< in `ready` while it has items
+        /// Each charge weighed by when it was made, later ones more, so that the accounts keep their order as it fades.
+        double had = 0;
+        Key key;               ///< in `ready` while it has items
+        double idleSince = 0;  ///< in `idle` while it has nothing pending
     };
 
+    /// What a cost charged now weighs against those charged before.
+    double Weight();
+    void Charge(Account& account, double cost);
     void MakeReady(const std::string& address, Account& account);
-    /// Forgets an address that has nothing pending and no more charged than the work begun, which it could not use.
-    void ForgetIfSpent(const std::string& address);
+    /// Forgets the addresses whose charges have faded to nothing.
+    void ForgetFaded(double now);
 
+    const double halfLife;
+    const Clock clock;
     std::map<std::string, Account> accounts;
     std::map<Key, std::string> ready;               ///< the addresses with items, the least charged first
-    std::set<std::pair<double, std::string>> idle;  ///< addresses with nothing pending but charged beyond `begun`
-    double begun = 0;                               ///< the start tag of the latest item taken
-    std::size_t takenCount = 0;                     ///< of all addresses
+    std::set<std::pair<double, std::string>> idle;  ///< addresses with nothing pending, by when that began
+    double origin = 0;                              ///< when a charge weighs 1
     std::uint64_t arrivals = 0;
 };
 

@@ -6,6 +6,12 @@
 #include "protocol/OnlinePayload.h"
 
 namespace gabblo {
+namespace {
+
+// Each turn serves every address waiting, so what an address's requests had matters for no longer than a turn or so.
+constexpr double requestsHalfLife = 1;
+
+}  // namespace
 
 SocketRooms::SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& roomRules,
                          ConnectionRules connectionRules, unsigned scorerThreads)
@@ -18,7 +24,8 @@ SocketRooms::SocketRooms(EventLoop& loop, RoomContent content, const RoomRules& 
       addressFrames(std::make_shared<AddressBuckets>(connectionRules.framesPerSecondPerAddress,
                                                      connectionRules.frameBurstPerAddress)),
       rooms(*this, this->content, roomRules, addressRequests),
-      scorers(scorerThreads, static_cast<std::size_t>(roomRules.takesWaitingPerAddress)) {}
+      scorers(scorerThreads, static_cast<std::size_t>(roomRules.takesWaitingPerAddress), roomRules.scoringHalfLife),
+      waiting(requestsHalfLife, SteadySeconds) {}
 
 void SocketRooms::Tick() {
     nextTick = loop.After(std::chrono::milliseconds(50), [this] { Tick(); });

@@ -7,6 +7,7 @@
 #include <sched.h>
 
 #include "base/Log.h"
+#include "net/transport/EventLoop.h"
 
 namespace gabblo {
 namespace {
@@ -19,6 +20,9 @@ double ThreadSeconds() {
 }
 
 }  // namespace
+
+WorkerPool::WorkerPool(unsigned maxThreads, std::size_t maxPendingPerAddress, double halfLife)
+    : maxThreads(maxThreads), maxPendingPerAddress(maxPendingPerAddress), jobs(halfLife, SteadySeconds) {}
 
 unsigned WorkerPool::UsableCores() {
     cpu_set_t cores;

@@ -13,12 +13,12 @@ namespace gabblo {
 
 /// Runs jobs on threads that start as they are needed, for whom each is done in fair order (`FairQueue`): each job is
 /// charged to its address the processor time it took, so that the address whose jobs have had least of the threads
-/// lately goes next. Destroying it drops the jobs not yet begun. Its operations are for any thread.
+/// lately goes next, what it had counting half as much every `halfLife` seconds. Destroying it drops the jobs not yet
+/// begun. Its operations are for any thread.
 class WorkerPool {
 public:
     /// `maxPendingPerAddress` bounds the jobs of one address waiting or running at once.
-    WorkerPool(unsigned maxThreads, std::size_t maxPendingPerAddress)
-        : maxThreads(maxThreads), maxPendingPerAddress(maxPendingPerAddress) {}
+    WorkerPool(unsigned maxThreads, std::size_t maxPendingPerAddress, double halfLife);
 
     /// The cores that this process may run on, which a container or `taskset` may make fewer than the machine's.
     static unsigned UsableCores();

@@ -8,8 +8,15 @@
 namespace gabblo {
 namespace {
 
+// A queue on a clock that moves only when a test says, whose charges halve every second of it.
+struct Queue {
+    double now = 0;
+    FairQueue queue{1, [this] { return now; }};
+};
+
 TEST(FairQueueTest, ABacklogDelaysAnotherAddressByOneTurn) {
-    FairQueue queue;
+    Queue fixture;
+    FairQueue& queue = fixture.queue;
     std::vector<std::string> served;
     const auto push = [&](const std::string& address, int count) {
         for (int i = 0; i < count; ++i) queue.Push(address, [&, address] { served.push_back(address); });
@@ -29,7 +36,8 @@ TEST(FairQueueTest, ABacklogDelaysAnotherAddressByOneTurn) {
 }
 
 TEST(FairQueueTest, WorkPushedDuringATurnWaitsForTheNext) {
-    FairQueue queue;
+    Queue fixture;
+    FairQueue& queue = fixture.queue;
     int runs = 0;
     queue.Push("a", [&] {
         ++runs;
@@ -45,7 +53,8 @@ TEST(FairQueueTest, WorkPushedDuringATurnWaitsForTheNext) {
 
 TEST(FairQueueTest, WorkThatRaisesIsAnsweredAndTheRestServed) {
     const LogCapture log;
-    FairQueue queue;
+    Queue fixture;
+    FairQueue& queue = fixture.queue;
     std::vector<std::string> heard;
     queue.Push(
         "a", [] { throw std::runtime_error("broken request"); }, [&] { heard.push_back("a failed"); });
@@ -60,8 +69,9 @@ TEST(FairQueueTest, WorkThatRaisesIsAnsweredAndTheRestServed) {
     EXPECT_TRUE(queue.IsEmpty());
 }
 
-// Each step pushes an item for an address, or `.` takes the next and charges it what its address's items cost.
-TEST(FairQueueTest, ServesTheAddressChargedLeastLatelyFirst) {
+// Each step pushes an item for an address, or `.` takes the next and charges it what its address's items cost, or `+`
+// lets a half-life pass, or `~` two thousand of them.
+TEST(FairQueueTest, ServesTheAddressThatHadLeastLatelyFirst) {
     struct Case {
         const char* name;
         std::string steps;
@@ -71,26 +81,29 @@ TEST(FairQueueTest, ServesTheAddressChargedLeastLatelyFirst) {
     const Case cases[] = {
         {"a backlog delays a newcomer by one item", "aaaab......", {{'a', 1}, {'b', 1}}, "abaaa"},
         {"a dear item counts as several cheap ones", "aabbbb......", {{'a', 3}, {'b', 1}}, "abbbab"},
-        {"a newcomer starts level with the work begun", "aaaa..bb....", {{'a', 1}, {'b', 1}}, "aababa"},
-        {"one who waited while others were served banks nothing",
-         "aaaaaa...bbb......",
+        {"a newcomer goes first until it has had as much", "aaaa..bb....", {{'a', 1}, {'b', 1}}, "aabbaa"},
+        {"what an address had is kept while it is idle, and one kept busy goes after one used lightly",
+         "a.a.a.a.b.+aabb....",
          {{'a', 1}, {'b', 1}},
-         "aaabababa"},
-        {"with nothing pending, what was charged is forgotten", "aa..abab....", {{'a', 5}, {'b', 1}}, "aaabba"},
+         "aaaabbbaa"},
+        {"what was had counts half as much a half-life later", "a.+abbb....", {{'a', 4}, {'b', 1}}, "abbab"},
+        {"without that half-life between", "a.abbb....", {{'a', 4}, {'b', 1}}, "abbba"},
+        {"charges far apart in time keep their order", "~aab...ab..", {{'a', 1}, {'b', 1}}, "ababa"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        FairQueue queue;
+        Queue fixture;
+        FairQueue& queue = fixture.queue;
         std::string served;
         for (const char step : test.steps) {
-            if (step != '.') {
+            if (step == '+' || step == '~') {
+                fixture.now += step == '+' ? 1 : 2000;
+            } else if (step != '.') {
                 queue.Push(std::string(1, step), [&served, step] { served += step; });
-                continue;
+            } else if (const std::optional<FairQueue::Taken> item = queue.Take()) {
+                item->work();
+                queue.Finish(item->address, test.costs.at(item->address[0]) - 1);
             }
-            const std::optional<FairQueue::Taken> item = queue.Take();
-            if (!item) continue;
-            item->work();
-            queue.Finish(item->address, test.costs.at(item->address[0]) - 1);
         }
         EXPECT_EQ(served, test.served);
         EXPECT_TRUE(queue.IsEmpty());
@@ -98,7 +111,8 @@ TEST(FairQueueTest, ServesTheAddressChargedLeastLatelyFirst) {
 }
 
 TEST(FairQueueTest, CountsWhatIsWaitingAndWhatIsTaken) {
-    FairQueue queue;
+    Queue fixture;
+    FairQueue& queue = fixture.queue;
     queue.Push("a", [] {});
     queue.Push("a", [] {});
     const std::optional<FairQueue::Taken> item = queue.Take();

@@ -28,6 +28,10 @@ struct RoomRules {
     double guessBurst = 10;
     /// Takes waiting to be scored or being scored, which the scorers serve by address in turn: two full rooms' worth.
     int takesWaitingPerAddress = 8;
+    /// What an address's takes have had of the scorers counts half as much this many seconds later: a few rounds, so
+    /// that a household's takes go before those of an address that keeps the scorers busy, idle as it is between
+    /// rounds.
+    double scoringHalfLife = 60;
 
     double idleRoom = 600;  ///< until an untouched lobby closes, or a finished match is forgotten
     double quickMatchWait = 8;
