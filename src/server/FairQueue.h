@@ -15,9 +15,9 @@ namespace gabblo {
 
 /// Work waiting by whom it is for: next is the address that has had least of the work lately, each item charged what
 /// it cost, and what an address has had counts half as much every `halfLife` seconds. So one address's backlog delays
-/// another's work by one item at most, however long that backlog is, and an address that has kept the work busy for a
-/// while goes after those that have used it lightly, though each is idle between its bursts. Costs are in any unit the
-/// owner keeps to. For one thread.
+/// the work of an address that has had no more lately by one item at most, however long that backlog is, and an
+/// address that has kept the work busy for a while goes after those that have used it lightly, though each is idle
+/// between its bursts. Costs are in any unit the owner keeps to. For one thread.
 class FairQueue {
 public:
     using Clock = std::function<double()>;  ///< seconds, never going back
