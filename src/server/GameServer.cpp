@@ -5,6 +5,7 @@
 #include <cstring>
 #include <future>
 #include <limits>
+#include <map>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "net/transport/Listener.h"
 #include "server/Census.h"
 #include "server/Endpoints.h"
+#include "server/ReadTurns.h"
 #include "server/SocketRooms.h"
 #include "server/WorkerPool.h"
 
@@ -59,6 +61,14 @@ std::vector<EventLoop*> Pointers(const std::vector<std::unique_ptr<EventLoop>>& 
     return pointers;
 }
 
+// For each loop that serves connections: the rooms' own when there are no others.
+std::map<EventLoop*, std::unique_ptr<ReadTurns>> TurnsOf(std::vector<EventLoop*> linkLoops, EventLoop& loop) {
+    if (linkLoops.empty()) linkLoops.push_back(&loop);
+    std::map<EventLoop*, std::unique_ptr<ReadTurns>> turns;
+    for (EventLoop* linkLoop : linkLoops) turns[linkLoop] = std::make_unique<ReadTurns>(*linkLoop);
+    return turns;
+}
+
 // Linux keeps a nice value for each thread, and this changes only the calling one's.
 void LowerThisThread(int steps) {
     errno = 0;
@@ -84,6 +94,7 @@ unsigned ScorerThreads(int networkNiceness) {
 struct GameServer::Parts {
     explicit Parts(const Options& options)
         : linkLoops(LinkLoops(options.linkThreads)),
+          readTurns(TurnsOf(Pointers(linkLoops), loop)),
           remoteConfig(OpenRemoteConfig(options.remoteConfigFile)),
           proxies(options.trustedProxies),
           connectionRules(WithShares(options.connectionRules, options.sharesPerAddress)),
@@ -103,13 +114,20 @@ struct GameServer::Parts {
                           .headTimeout = std::chrono::duration<double>(options.connectionRules.headTimeout),
                           .linkLoops = Pointers(linkLoops),
                           .onConnect = [this](const std::string& peer) { return census->Enter(peer); },
+                          // A head is read in turn with the frames of the loop's other connections.
+                          .awaitHead =
+                              [this](Guest& guest, EventLoop& linkLoop, Action read) {
+                                  readTurns.at(&linkLoop)->Wait(static_cast<Census::Place&>(guest).Address(),
+                                                                std::move(read));
+                              },
                           .waitForRoom = [this](Action then) { return census->WaitForRoom(std::move(then)); },
                           .onGet = [this](std::string_view target) { return AnswerGet(target, remoteConfig); },
                           .acceptsWebSocket = ServerSession::IsHandshake,
                           .onWebSocket =
                               [this](std::shared_ptr<Link> link, Guest& guest, EventLoop& linkLoop) {
                                   // Every guest is one of the census's places.
-                                  rooms.Accept(std::move(link), static_cast<Census::Place&>(guest), linkLoop);
+                                  rooms.Accept(std::move(link), static_cast<Census::Place&>(guest), linkLoop,
+                                               *readTurns.at(&linkLoop));
                               }}),
           url("http://" + gabblo::Url{.host = options.host, .port = listener.Port()}.Authority()) {
         if (options.networkNiceness > 0) {
@@ -146,6 +164,8 @@ struct GameServer::Parts {
     // is made first and destroyed last.
     EventLoop loop;
     const std::vector<std::unique_ptr<EventLoop>> linkLoops;
+    /// Each used on the thread of its loop; read by any, since it is filled before they start serving.
+    const std::map<EventLoop*, std::unique_ptr<ReadTurns>> readTurns;
     const RemoteConfigSource remoteConfig;
     const TrustedProxies proxies;
     const ConnectionRules connectionRules;

@@ -19,12 +19,13 @@ bool ServerSession::IsHandshake(std::string_view target) {
 }
 
 ServerSession::ServerSession(EventLoop& loop, const ConnectionRules& rules, Handlers handlers,
-                             std::shared_ptr<AddressBuckets> addressFrames, std::string address)
+                             std::shared_ptr<AddressBuckets> addressFrames, std::string address, ReadTurns* turns)
     : Session(loop),
       rules(rules),
       handlers(std::move(handlers)),
       addressFrames(std::move(addressFrames)),
       address(std::move(address)),
+      turns(turns),
       frames(rules.framesPerSecond, rules.frameBurst) {}
 
 void ServerSession::Start(std::shared_ptr<Link> link) {
@@ -44,6 +45,7 @@ void ServerSession::Emit(const std::string& event, const Json& argument) {
 
 void ServerSession::Close() {
     if (joined) Send({Type::Disconnect});
+    ReadToTheEnd();
     Detach();
 }
 
@@ -68,6 +70,15 @@ void ServerSession::AdmitHeader(Link::FrameKind kind) {
             }
         });
     }
+    if (turns && !std::exchange(awaitsTurn, true)) {
+        UpdateReading();
+        turns->Wait(address, [this, weak = weak_from_this()] {
+            if (const auto alive = weak.lock()) {
+                awaitsTurn = false;
+                UpdateReading();
+            }
+        });
+    }
 }
 
 void ServerSession::Admit(const Frame& frame) {
@@ -88,9 +99,17 @@ void ServerSession::OnPacket(Packet packet) {
     }
 }
 
-void ServerSession::End(Link::End, const std::string&) {
+void ServerSession::End(Link::End end, const std::string&) {
+    if (end != Link::End::Violation) ReadToTheEnd();
     Detach();
     handlers.onEnd();
+}
+
+// The link reads its peer's close, and the few frames on their way, whatever held it: otherwise the closing handshake
+// would wait for a turn or a share that no longer comes to a session that has gone, and hold its place for seconds.
+void ServerSession::ReadToTheEnd() {
+    awaitsTurn = false;
+    SetReading(true);
 }
 
 void ServerSession::Join(const std::string& space) {
@@ -118,7 +137,7 @@ void ServerSession::OnEvent(Packet packet) {
 }
 
 void ServerSession::UpdateReading() {
-    SetReading(!isOverShare && unanswered < rules.maxWaitingRequests);
+    SetReading(!isOverShare && !awaitsTurn && unanswered < rules.maxWaitingRequests);
 }
 
 void ServerSession::SchedulePing() {

@@ -5,13 +5,14 @@
 #include "net/socketio/Session.h"
 #include "server/AddressBuckets.h"
 #include "server/ConnectionRules.h"
+#include "server/ReadTurns.h"
 
 namespace gabblo {
 
 /// The server's end of one Socket.IO connection. Every WebSocket frame counts, control frames and fragments too, before
 /// anything is done for it: a connection past its frame limit, or with a message of too many frames, is cut off; one
 /// whose address is past its share, or that has `ConnectionRules::maxWaitingRequests` events unanswered, is not read
-/// until that is over.
+/// until that is over. After each frame it waits for its turn to read the next (`ReadTurns`).
 class ServerSession : public Session {
 public:
     /// Called once for every event, on the loop's thread: until then the event counts as waiting. It acknowledges the
@@ -27,9 +28,10 @@ public:
     /// Whether a request target asks for this version of the protocol over a WebSocket.
     static bool IsHandshake(std::string_view target);
 
-    /// `addressFrames` counts the frames of every connection from `address`.
+    /// `addressFrames` counts the frames of every connection from `address`; `turns`, of the loop's connections, lives
+    /// as long as the loop runs, and none reads each frame after the last at once.
     ServerSession(EventLoop& loop, const ConnectionRules& rules, Handlers handlers,
-                  std::shared_ptr<AddressBuckets> addressFrames, std::string address);
+                  std::shared_ptr<AddressBuckets> addressFrames, std::string address, ReadTurns* turns = nullptr);
 
     void Start(std::shared_ptr<Link> link);
     void Emit(const std::string& event, const Json& argument);
@@ -45,11 +47,13 @@ private:
     void SchedulePing();
     void AwaitPong();
     void UpdateReading();
+    void ReadToTheEnd();
 
     const ConnectionRules& rules;
     const Handlers handlers;
     const std::shared_ptr<AddressBuckets> addressFrames;
     const std::string address;
+    ReadTurns* const turns;
     RateLimiter frames;
     int framesOfMessage = 0;  ///< of the last message begun
     bool joined = false;
@@ -58,6 +62,7 @@ private:
     std::uint64_t takenAtPing = 0;  ///< what it had taken by then
     int unanswered = 0;
     bool isOverShare = false;  ///< its address's, until `shareRefilled`
+    bool awaitsTurn = false;
     Subscription shareRefilled;
 };
 

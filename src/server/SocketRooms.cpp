@@ -32,7 +32,7 @@ void SocketRooms::Tick() {
     rooms.Tick();
 }
 
-void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, EventLoop& linkLoop) {
+void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, EventLoop& linkLoop, ReadTurns& turns) {
     const ConnectionId id = nextConnection++;
     rooms.Admit(id, place.Address());
     // The session's handlers run on the link's thread and hand over to this one what they allow; its replies go back.
@@ -60,9 +60,10 @@ void SocketRooms::Accept(std::shared_ptr<Link> link, Census::Place& place, Event
             rooms.Disconnect(id);
         });
     };
-    const Connection& connection = connections[id] = {
-        std::make_shared<ServerSession>(linkLoop, connectionRules, std::move(handlers), addressFrames, place.Address()),
-        &linkLoop, place.Reporter()};
+    const Connection& connection =
+        connections[id] = {std::make_shared<ServerSession>(linkLoop, connectionRules, std::move(handlers),
+                                                           addressFrames, place.Address(), &turns),
+                           &linkLoop, place.Reporter()};
     OnItsLoop(connection, [link = std::move(link)](ServerSession& session) mutable { session.Start(std::move(link)); });
 }
 

@@ -14,8 +14,8 @@ namespace gabblo {
 /// Puts the rooms on real sockets and the real clock. The rooms are served on the loop's thread, each connection's
 /// session on the thread of its link, and scoring on threads of its own. A request is counted against its connection's
 /// and its address's buckets on the link's thread, and answered there when it is refused; those allowed wait by
-/// address and are served a turn of every address at a time. Its operations are for the loop's thread. Stop the loop,
-/// and the links' loops, before destroying it.
+/// address and are served a turn of every address at a time; frames are read in turns likewise (`ReadTurns`). Its
+/// operations are for the loop's thread. Stop the loop, and the links' loops, before destroying it.
 class SocketRooms : private RoomHost {
 public:
     /// Takes are scored on `scorerThreads` threads, by address in turn, at most `takesWaitingPerAddress` of an address
@@ -26,8 +26,8 @@ public:
     /// Starts the clock.
     void Tick();
 
-    /// `place` lives as long as `link`, which is for the thread of `linkLoop`.
-    void Accept(std::shared_ptr<Link> link, Census::Place& place, EventLoop& linkLoop);
+    /// `place` lives as long as `link`, which is for the thread of `linkLoop`, whose frames are read in `turns`.
+    void Accept(std::shared_ptr<Link> link, Census::Place& place, EventLoop& linkLoop, ReadTurns& turns);
 
     /// Tells every client and closes its connection.
     void ShutDown();

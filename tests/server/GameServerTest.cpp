@@ -474,6 +474,36 @@ TEST(ListenerTest, ADialWaitsInThePortsBacklogWhileThereIsNoRoom) {
     EXPECT_EQ(dials, 1);
 }
 
+// A dial's head is read only in its turn, which the listener's owner gives.
+TEST(ListenerTest, AHeadIsReadOnlyInItsTurn) {
+    struct Welcome : Guest {
+        explicit Welcome(std::atomic<int>& heads) : heads(heads) {}
+        Turn OnHead(std::string_view, bool) override {
+            ++heads;
+            return Turn::Now;
+        }
+        std::atomic<int>& heads;
+    };
+    const Mailbox<Action> turns;  // the listener's calls that read a head
+    std::atomic<int> heads = 0;
+    EventLoop loop;
+    Listener listener(loop,
+                      {.host = "127.0.0.1",
+                       .maxFrameBytes = 1 << 16,
+                       .onConnect = [&](const std::string&) { return std::make_shared<Welcome>(heads); },
+                       .awaitHead = [&](Guest&, EventLoop&, Action read) { turns(std::move(read)); },
+                       .onGet = [](std::string_view) { return HttpReply{404}; },
+                       .acceptsWebSocket = [](std::string_view) { return true; },
+                       .onWebSocket = [](const std::shared_ptr<Link>& link, Guest&, EventLoop&) { link->Start({}); }});
+    RawClient client(listener.Port());
+    const Action read = turns.Take();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(heads, 0) << "the head has come, but not its turn";
+    loop.Post(read);
+    EXPECT_TRUE(client.AwaitUpgrade());
+    EXPECT_EQ(heads, 1);
+}
+
 std::string Repeated(std::string_view piece, int count) {
     std::string bytes;
     bytes.reserve(piece.size() * count);
@@ -547,6 +577,7 @@ TEST_F(GameServerTest, PingsFromManyAddressesLeaveAPairAnswered) {
         {.connectionRules = {.joinTimeout = 600, .pingInterval = 600, .pingTimeout = 600}, .linkThreads = 1});
     const std::uint16_t port = Url::Parse(server.Url())->port;
     const std::string pings = Repeated(RawClient::Framed("", '\x89'), 100);
+    const auto flooded = std::chrono::steady_clock::now();
     std::deque<RawClient> flooders;
     for (int address = 1; address <= 8; ++address) {
         const std::string from = "127.0.1." + std::to_string(address);
@@ -578,7 +609,9 @@ TEST_F(GameServerTest, PingsFromManyAddressesLeaveAPairAnswered) {
         }
         mostPongs = std::max(mostPongs, pongs);
     }
-    EXPECT_LE(mostPongs, 40) << "a ping costs ten of its connection's frames";
+    // The frames wait their turns meanwhile, and a connection's frames refill at 50 a second: 5 pings.
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - flooded).count();
+    EXPECT_LE(mostPongs, 40 + 5 * seconds) << "a ping costs ten of its connection's frames";
 }
 
 // Clients dial, shake hands and ask while the server stops, with their connections on three threads of their own.

@@ -55,7 +55,8 @@ protected:
         done.get_future().wait();
     }
 
-    Connection& Open(const std::string& address) {
+    /// With `turns`, it reads each frame after the first in its turn.
+    Connection& Open(const std::string& address, ReadTurns* turns = nullptr) {
         Connection& connection = connections.emplace_back();
         OnLoop([&] {
             ServerSession::Handlers handlers{
@@ -63,16 +64,19 @@ protected:
                                          const ServerSession::Reply& reply) { connection.replies.push_back(reply); },
                 .onEnd = [&connection] { connection.hasEnded = true; }};
             connection.session =
-                std::make_shared<ServerSession>(loop, rules, std::move(handlers), addressFrames, address);
+                std::make_shared<ServerSession>(loop, rules, std::move(handlers), addressFrames, address, turns);
             connection.session->Start(connection.link);
             connection.Feed("40");
         });
         return connection;
     }
 
+    ~ServerSessionTest() override { loop.Stop(); }  // before the turns that it serves go
+
     ConnectionRules rules{.maxWaitingRequests = 4, .joinTimeout = 600, .pingInterval = 600};
     std::shared_ptr<AddressBuckets> addressFrames = std::make_shared<AddressBuckets>(1e-3, 1000);
     EventLoop loop;
+    ReadTurns turns{loop};
     std::deque<Connection> connections;
 };
 
@@ -158,6 +162,51 @@ TEST_F(ServerSessionTest, ControlFramesSpendTheirAddresssFramesOneEach) {
         sibling.Report(Link::FrameKind::Pong);
         EXPECT_FALSE(sibling.link->isReading);
     });
+}
+
+// Three connections of a busy address and one of a light one each send a frame, the light one last. The turns go one a
+// pass of the loop: each look is posted by the last, so that it comes after one more turn.
+TEST_F(ServerSessionTest, AfterEachFrameAConnectionWaitsForItsAddresssTurnOneTurnAPass) {
+    std::vector<Connection*> busy;
+    for (int i = 0; i < 3; ++i) busy.push_back(&Open("busy", &turns));
+    Connection& light = Open("light", &turns);
+    const auto reading = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < 3; ++i) {
+            if (busy[i]->link->isReading) names.push_back("busy" + std::to_string(i));
+        }
+        if (light.link->isReading) names.push_back("light");
+        return names;
+    };
+    const auto settle = [&] {
+        for (int pass = 0; pass < 8; ++pass) OnLoop([] {});
+    };
+    // The joins' turns, then a few more frames of the busy address's, so that it has had more of late.
+    settle();
+    for (int i = 0; i < 3; ++i) {
+        OnLoop([&] { busy[0]->Report(Link::FrameKind::Pong); });
+        settle();
+    }
+    OnLoop([&] { ASSERT_EQ(reading().size(), 4u); });
+
+    std::vector<std::vector<std::string>> looks;
+    std::promise<void> looked;
+    std::function<void()> look = [&] {
+        looks.push_back(reading());
+        looks.size() < 4 ? loop.Post(look) : looked.set_value();
+    };
+    OnLoop([&] {
+        for (Connection* connection : busy) connection->Report(Link::FrameKind::Pong);
+        light.Report(Link::FrameKind::Pong);
+        EXPECT_TRUE(reading().empty()) << "each frame ends with a wait for a turn";
+        loop.Post(look);
+    });
+    looked.get_future().wait();
+    using testing::ElementsAre;
+    EXPECT_THAT(looks,
+                ElementsAre(ElementsAre("light"), ElementsAre("busy0", "light"), ElementsAre("busy0", "busy1", "light"),
+                            ElementsAre("busy0", "busy1", "busy2", "light")))
+        << "the light address first, though it came last, and the busy one's in the order they came";
 }
 
 // A ping queued behind output that a slow peer is still taking has not reached it, and its pong's time waits for that;

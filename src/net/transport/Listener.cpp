@@ -175,6 +175,14 @@ private:
         tcp::socket& peer = boost::beast::get_lowest_layer(link->GetStream());
         peer.set_option(tcp::no_delay(true));
 
+        if (self->options.awaitHead) {
+            // Heard while the connection lives; a head that times out meanwhile fails once its turn comes.
+            const auto headTurn = std::make_shared<Turn>(linkLoop.Context());
+            self->options.awaitHead(guest, linkLoop, [weak = std::weak_ptr(headTurn)] {
+                if (const auto waiting = weak.lock()) waiting->Tell(true);
+            });
+            if (!headTurn->isServed) co_await headTurn->timer.async_wait(asio::as_tuple(use_awaitable));
+        }
         boost::beast::flat_buffer buffer;
         http::request<http::empty_body> request;
         co_await http::async_read(peer, buffer, request, use_awaitable);

@@ -52,6 +52,8 @@ public:
 
         /// A connection from the address `peer` has been accepted. Null closes it at once.
         std::function<std::shared_ptr<Guest>(const std::string& peer)> onConnect;
+        /// On the link's loop, before its head is read: `read` reads it, in the guest's turn. None reads it at once.
+        std::function<void(Guest& guest, EventLoop& linkLoop, Action read)> awaitHead;
         /// Whether no dial could be taken now, whoever it is from, so that the next waits in the port's backlog rather
         /// than be accepted only to be closed; `then` is called on the loop once one could. None takes every dial.
         std::function<bool(Action then)> waitForRoom;
