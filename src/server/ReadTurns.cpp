@@ -8,12 +8,13 @@
 namespace gabblo {
 namespace {
 
-// A busy address asks for tens of turns a second, so a second tells it from one that asks for a few.
-constexpr double framesHalfLife = 1;
+// What an address had counts half as much a minute later. Over a second, a household whose players send in bursts looks
+// no lighter than a busy address held to its turns; over minutes it does, as with the scorers.
+constexpr double turnsHalfLife = 60;
 
 }  // namespace
 
-ReadTurns::ReadTurns(EventLoop& loop) : loop(loop), waiting(framesHalfLife, SteadySeconds) {}
+ReadTurns::ReadTurns(EventLoop& loop) : loop(loop), waiting(turnsHalfLife, SteadySeconds) {}
 
 void ReadTurns::Wait(const std::string& address, Action read) {
     waiting.Push(address, std::move(read));
